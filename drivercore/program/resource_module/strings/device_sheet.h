@@ -1,0 +1,25 @@
+// Ids of the device sheet's texts. Those of the media-size priority are in common.h.
+#pragma once
+
+#define IDS_STATUS_TIME_OUT 1101
+#define IDS_PRINT_TIME_OUT 1102
+#define IDS_SECONDS 1103
+
+#define IDS_UTILITY 1104
+#define IDS_PAPER_SETTING 1122
+#define IDS_COMM_SETTING 1139
+#define IDS_STATUS_MONITOR 1126
+
+// Each of the two names is followed by its three states.
+#define IDS_STATUS_DISPLAY 1106
+#define IDS_STATUS_DISPLAY_PRINTING 1107
+#define IDS_STATUS_DISPLAY_ON_ERROR 1108
+#define IDS_STATUS_DISPLAY_NEVER 1109
+#define IDS_MONITOR_DISPLAY 1127
+#define IDS_MONITOR_DISPLAY_PRINTING 1128
+#define IDS_MONITOR_DISPLAY_ON_ERROR 1129
+#define IDS_MONITOR_DISPLAY_NEVER 1130
+
+#define IDS_STATUS_MONITOR_FAILED 1131
+#define IDS_COMM_SETTING_FAILED 1140
+#define IDS_UTILITY_FAILED 1141
