@@ -27,6 +27,7 @@
 // Text that the driver fills in, where an ampersand is just an ampersand.
 #define VALUE_TEXT "Static", SS_LEFT | SS_NOPREFIX
 // Marks where the dialog paints. An owner-drawn static paints nothing itself, so it cannot wipe the picture out.
+// Pictures grow with the resolution and not with the font: leave a dialog unit of height for every 1.4 pixels.
 #define PAINTED_AREA "Static", SS_OWNERDRAW
 
 // A control that the driver addresses only to hide it.
