@@ -1,0 +1,150 @@
+#include "core/model/media_list.h"
+
+#include "core/base/lengths.h"
+#include "core/base/strings.h"
+#include "core/devmode/label_formats.h"
+#include "core/model/media_limits.h"
+
+namespace {
+
+constexpr std::uint32_t kHiddenMediaIds[] = {
+    273, 277, 278, 279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292,
+    293, 294, 296, 297, 300, 301, 304, 305, 362, 363, 386, 387, 465, 466, 467, 468, 472,
+};
+static_assert(std::size(kHiddenMediaIds) == 34);
+
+MediaEntryKind KindOf(const MediaRecord& record)
+{
+    switch (record.Kind) {
+    case MediaKind::HeatShrinkTube:
+        return MediaEntryKind::HeatShrinkTube;
+    case MediaKind::PvcTube:
+        return MediaEntryKind::PvcTube;
+    case MediaKind::DieCutFlag:
+        return MediaEntryKind::DieCutFlag;
+    default:
+        return record.Length.TenthMm != 0 ? MediaEntryKind::DieCutLabel : MediaEntryKind::ContinuousTape;
+    }
+}
+
+MediaEntry BuiltInEntry(const MediaRecord& record, int dpi)
+{
+    MediaEntry entry;
+    entry.Name = FieldText(record.Name);
+    entry.DisplayName = FieldText(record.DisplayName);
+    entry.MediaId = record.PaperId;
+    entry.WidthTenthMm = record.Width.TenthMm;
+    entry.LengthTenthMm = record.Length.TenthMm;
+    entry.PrintableWidthTenthMm = record.Width.PrintableTenthMm;
+    entry.PrintableLengthTenthMm = record.Length.PrintableTenthMm;
+    entry.SideMarginTenthMm = DotsToTenthMm(record.SideMarginDots, dpi);
+    entry.EndMarginTenthMm = DotsToTenthMm(record.EndMarginDots, dpi);
+    entry.SplitCount = MAKEWORD(record.SplitCount, record.SplitCountHigh);
+    entry.Kind = KindOf(record);
+    entry.MaxLengthTenthMm = record.MaxLengthTenthMm;
+    return entry;
+}
+
+MediaEntry LabelFormatEntry(MediaEntry base, const LabelFormatRecord& format, int index)
+{
+    base.Name = base.DisplayName = AnsiToWide(FieldText(format.Name));
+    base.MediaId = LabelFormatPaperId(index);
+    base.LengthTenthMm = format.LengthHundredthMm / 10;
+    base.EndMarginTenthMm = HundredthMmToTenthMm(format.MarginHundredthMm);
+    base.PrintableLengthTenthMm = base.LengthTenthMm - 2 * base.EndMarginTenthMm;
+    base.Kind = MediaEntryKind::UserLabelFormat;
+    return base;
+}
+
+std::int64_t MicronsToTenthMm(std::int64_t microns)
+{
+    return (microns + 50) / 100;
+}
+
+} // namespace
+
+MediaList::MediaList(const ISetupPaths& paths, const IModelInfo& modelInfo) : paths_(paths), modelInfo_(modelInfo)
+{
+    MediaList::Load();
+}
+
+int MediaList::Load()
+{
+    Clear();
+    // Label formats are based on built-in media, so those come first.
+    const int builtIn = LoadBuiltInMedia();
+    return builtIn + LoadUserLabelFormats();
+}
+
+int MediaList::LoadBuiltInMedia()
+{
+    const MediaRecords records = modelInfo_.QueryInfoList();
+    const bool withAdjusted = Offers4InchAdjustment(modelInfo_.CapabilityWordA());
+    for (const MediaRecord& record : records) {
+        if (withAdjusted || !record.HasFlag(MediaFlag::kAdjusted4Inch))
+            entries_.push_back(BuiltInEntry(record, modelInfo_.DefaultYResolution()));
+    }
+    return static_cast<int>(records.size());
+}
+
+int MediaList::LoadUserLabelFormats()
+{
+    const LabelFormats formats = ReadLabelFormats(paths_.PathByKind(SetupKind::LabelFormatFile));
+    const auto count = static_cast<int>(formats.size());
+    for (int index = 0; index < count; ++index) {
+        if (const MediaEntry* base = FindMediaById(formats[index].BasePaperId))
+            entries_.push_back(LabelFormatEntry(*base, formats[index], index));
+    }
+    return count;
+}
+
+void MediaList::DropUserLabelFormats()
+{
+    std::erase_if(entries_, [](const MediaEntry& entry) { return entry.Kind == MediaEntryKind::UserLabelFormat; });
+}
+
+const MediaEntry* MediaList::FindMediaById(std::uint32_t id) const
+{
+    const auto found = std::ranges::find(entries_, id, &MediaEntry::MediaId);
+    return found != entries_.end() ? &*found : nullptr;
+}
+
+const MediaEntry* MediaList::FindMediaBySize(std::int32_t widthMicrons, std::int32_t lengthMicrons) const
+{
+    const MediaEntry* sameWidth = nullptr;
+    for (const MediaEntry& entry : entries_) {
+        if (entry.WidthTenthMm != MicronsToTenthMm(widthMicrons))
+            continue;
+        if (entry.LengthTenthMm == MicronsToTenthMm(lengthMicrons))
+            return &entry;
+        if (!sameWidth)
+            sameWidth = &entry;
+    }
+    return sameWidth;
+}
+
+BuiltInMediaList::BuiltInMediaList(const MediaList& allMedia) : MediaList(allMedia)
+{
+    DropUserLabelFormats();
+}
+
+int BuiltInMediaList::Load()
+{
+    Clear();
+    return LoadBuiltInMedia();
+}
+
+ResolutionList::ResolutionList(const IModelInfo& modelInfo) : modelInfo_(modelInfo)
+{
+    const ResolutionValues values = modelInfo.GetResolutions();
+    for (std::size_t index = 0; index < values.size(); index += 2) {
+        const Resolution pair{values[index], values[index + 1]};
+        if (pair != Resolution{})
+            pairs_.push_back(pair);
+    }
+}
+
+bool IsMediaShown(std::uint32_t id)
+{
+    return !std::ranges::binary_search(kHiddenMediaIds, id);
+}

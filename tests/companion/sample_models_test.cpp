@@ -1,0 +1,134 @@
+#include "core/base/strings.h"
+#include "core/model/model_capabilities.h"
+#include "core/model/model_data.h"
+#include "tests/support/test_printer.h"
+
+#include <set>
+
+namespace {
+
+TEST(SampleModels, AreReadThroughTheSpoolerTheSetupFileAndTheCompanionModule)
+{
+    const struct {
+        const wchar_t* Model;
+        const wchar_t* Name;
+        int Dpi, DefaultPaper, DefaultLengthDots, MediaCount;
+        const wchar_t* FirstMedium;
+        int FirstWidth, FirstPrintableDots, FirstLengthDots;
+    } cases[] = {
+        {kDesktopModel, L"Corvane LP-230", 300, 501, 1181, 8, L"58 mm roll", 580, 650, 0},
+        {kShippingModel, L"Corvane LP-420", 203, 521, 1199, 9, L"Shipping 102 x 150 mm", 1020, 791, 1199},
+        {kTapeModel, L"Corvane TP-360", 360, 542, 992, 10, L"32 mm tape", 320, 360, 0},
+        {kReelModel, L"Corvane RP-300", 300, 561, 2362, 4, L"Packing tape 48 mm", 480, 520, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.Model);
+        const TestPrinter printer(expected.Model);
+        const auto model = CreateModelContext(SpoolerPrinter(printer.Handle()));
+        ASSERT_TRUE(model);
+        EXPECT_STREQ(model->Block.ModelName, expected.Name);
+        EXPECT_EQ(printer.DriverName(), expected.Name);
+        EXPECT_EQ(model->Block.DefaultXDpi(), expected.Dpi);
+        EXPECT_EQ(model->Block.DefaultYDpi(), expected.Dpi);
+        EXPECT_EQ(model->Block.DefaultPaperId, expected.DefaultPaper);
+        EXPECT_EQ(model->Block.DefaultLengthDots, expected.DefaultLengthDots);
+        ASSERT_EQ(std::ssize(model->Records), expected.MediaCount);
+        EXPECT_STREQ(model->Records[0].Name, expected.FirstMedium);
+        EXPECT_EQ(model->Table[0].Width.TenthMm, expected.FirstWidth);
+        EXPECT_EQ(model->Table[0].Width.PrintableDots, expected.FirstPrintableDots);
+        EXPECT_EQ(model->Table[0].Length.Dots, expected.FirstLengthDots);
+        EXPECT_EQ(model->Table.at(expected.MediaCount).PaperId, 0xFFFF);
+        EXPECT_FALSE(GetModuleHandleW(L"CVL71Dx.dll"));
+    }
+}
+
+TEST(SampleModels, TogetherHaveEveryFeatureKindAndFlag)
+{
+    std::set<int> features;
+    std::set<int> kinds;
+    std::uint32_t flags = 0;
+    for (const wchar_t* name : kSampleModels) {
+        const TestPrinter printer(name);
+        const SpoolerPrinter spooler(printer.Handle());
+        const SetupPaths paths(spooler);
+        const ModelInfo info(spooler, MakeLanguageService(paths));
+        ModelCapabilities capabilities(paths, info);
+        capabilities.Build();
+        for (int feature = 0; feature < 50; ++feature) {
+            if (capabilities.IsSupported(static_cast<Feature>(feature)))
+                features.insert(feature);
+        }
+        for (const MediaRecord& record : info.QueryInfoList()) {
+            kinds.insert(static_cast<int>(record.Kind));
+            flags |= record.Flags;
+        }
+    }
+    for (int feature = 0; feature < 50; ++feature)
+        EXPECT_EQ(features.contains(feature), feature != 11 && feature != 12 && feature != 17 && feature != 45)
+            << feature;
+    EXPECT_EQ(kinds, (std::set{2, 5, 8, 10, 11, 17, 18, 19}));
+    EXPECT_EQ(flags, 0x70002U);
+}
+
+class DataFile : public testing::Test {
+protected:
+    // The last error of opening the printer's data file, or ERROR_SUCCESS.
+    DWORD Open() const
+    {
+        const UniqueModule module(LoadLibraryW((InstalledFolder() / L"CVL71Dx.dll").c_str()));
+        CompanionFunctionTable table{};
+        table.Size = 40;
+        Require(FindExport<decltype(XND_InitializeW)>(module.get(), "XND_InitializeW")(&table), "initialise");
+        HANDLE handle = nullptr;
+        if (!table.Open(&handle, printer.DataFile().c_str()))
+            return GetLastError();
+        table.Close(handle);
+        return ERROR_SUCCESS;
+    }
+
+    TestPrinter printer{kShippingModel};
+};
+
+TEST_F(DataFile, IsRefusedForAnyMistake)
+{
+    const std::string original = ReadWholeFile(printer.DataFile());
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"[model]", "[printer]"},
+        {"head-dots = 832\n", ""},
+        {"head-dots = 832", "head-dots = 832\nhead-dots = 832"},
+        {"head-dots", "head-size"},
+        {"203x203", "203"},
+        {"203x203", "1x1 2x2 3x3 4x4 5x5 6x6"},
+        {"peeler mirror", "peeler mirorr"},
+        {"default-paper = 521", "default-paper = 9"},
+        {"name = Corvane LP-420", "name = A name that is too long for its field"},
+        {"kind = die-cut", "kind = sticker"},
+        {"width = 102", "width = 10.25"},
+        {"width = 102", "width = 4000"},
+        {"side-margin = 1.5", "side-margin = 60"},
+        {"max-feed = 127\n", ""},
+        {"alternate = 465", "alternate = 999"},
+    };
+    for (const auto& [from, to] : mistakes) {
+        WriteWholeFile(printer.DataFile(), original);
+        printer.EditModel(from, to);
+        EXPECT_EQ(Open(), DWORD{ERROR_INVALID_DATA}) << from << " -> " << to;
+    }
+    std::filesystem::remove(printer.DataFile());
+    EXPECT_EQ(Open(), DWORD{ERROR_FILE_NOT_FOUND});
+}
+
+TEST_F(DataFile, MayComeFromAWindowsEditor)
+{
+    std::string text = "\xEF\xBB\xBF";
+    for (const char character : ReadWholeFile(printer.DataFile()))
+        text += character == '\n' ? std::string(" \r\n") : std::string(1, character);
+    WriteWholeFile(printer.DataFile(), text);
+    printer.EditModel("76 mm roll", "Gr\xC3\xBCn");
+
+    const auto model = CreateModelContext(SpoolerPrinter(printer.Handle()));
+    ASSERT_TRUE(model);
+    EXPECT_STREQ(model->Records[4].Name, L"Gr\u00FCn");
+}
+
+} // namespace

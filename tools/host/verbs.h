@@ -1,0 +1,13 @@
+// What the host program can do with a printer. A verb throws std::runtime_error when it fails.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+struct Request {
+    std::wstring PrinterName;
+    HANDLE Printer;
+    // Where to save a picture of the window before confirming it; empty when a person is there to use it.
+    std::wstring Screenshot;
+};
