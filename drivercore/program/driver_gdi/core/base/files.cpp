@@ -9,25 +9,25 @@ UniqueHandle OwnFile(HANDLE file)
     return UniqueHandle(IsUsableHandle(file) ? file : nullptr);
 }
 
-// Empty when the file is missing or its file system keeps no access rights.
-std::vector<std::byte> ReadAccessRights(const std::wstring& path)
+bool WriteNewFile(const std::wstring& path, std::span<const std::byte> content)
 {
-    DWORD size = 0;
-    GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
-    std::vector<std::byte> descriptor(size);
-    if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
-        descriptor.clear();
-    return descriptor;
-}
-
-bool WriteNewFile(const std::wstring& path, std::span<const std::byte> content, std::span<std::byte> accessRights)
-{
-    SECURITY_ATTRIBUTES security{sizeof security, accessRights.empty() ? nullptr : accessRights.data(), FALSE};
     const UniqueHandle file =
-        OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, &security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     return file && WriteFile(file.get(), content.data(), content.size(), &written, nullptr) &&
            written == content.size() && FlushFileBuffers(file.get());
+}
+
+bool CopyAccessRights(const std::wstring& from, const std::wstring& to)
+{
+    DWORD size = 0;
+    GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    // Some file systems keep no access rights.
+    if (size == 0)
+        return true;
+    std::vector<std::byte> descriptor(size);
+    return GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size) &&
+           SetFileSecurityW(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
 }
 
 } // namespace
@@ -60,8 +60,7 @@ bool ReplaceFileContent(const std::wstring& path, std::span<const std::byte> con
         return false;
 
     const std::wstring draft = path + L'.' + std::to_wstring(GetCurrentThreadId()) + L".new";
-    auto accessRights = ReadAccessRights(path);
-    if (WriteNewFile(draft, content, accessRights) &&
+    if (WriteNewFile(draft, content) && (!exists || CopyAccessRights(path, draft)) &&
         MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
         return true;
     DeleteFileW(draft.c_str());

@@ -1,0 +1,290 @@
+#include "core/base/bytes.h"
+#include "core/devmode/job_header.h"
+#include "core/devmode/merge.h"
+#include "core/spooler/printer_data.h"
+#include "tests/support/test_printer.h"
+
+namespace {
+
+class Merge : public testing::Test {
+protected:
+    explicit Merge(const wchar_t* modelName = kDesktopModel) : printer(modelName) {}
+
+    // A caller that has only a public part.
+    DriverDevMode Foreign(DWORD fields) const
+    {
+        DriverDevMode mode{};
+        mode.Public.dmSize = 220;
+        mode.Public.dmFields = fields;
+        return mode;
+    }
+
+    DriverDevMode Custom(short width, short length) const
+    {
+        DriverDevMode mode = Foreign(DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH);
+        mode.Public.dmPaperSize = 256;
+        mode.Public.dmPaperWidth = width;
+        mode.Public.dmPaperLength = length;
+        return mode;
+    }
+
+    bool TryMerge(DriverDevMode& current, const DriverDevMode& given) const
+    {
+        const SpoolerPrinter spooler(printer.Handle());
+        return MergeDevMode(current, &given.Public, {spooler, model, labels, defaults.Public.dmPaperSize});
+    }
+
+    DriverDevMode Merged(const DriverDevMode& given) const
+    {
+        DriverDevMode current = defaults;
+        EXPECT_TRUE(TryMerge(current, given));
+        return current;
+    }
+
+    DriverDevMode Synced(DriverDevMode mode) const
+    {
+        const SpoolerPrinter spooler(printer.Handle());
+        SyncJobHeader(mode, {spooler, model, labels, defaults.Public.dmPaperSize});
+        return mode;
+    }
+
+    // The id, the width, the length, and the id that the printing side gets.
+    static std::array<int, 4> PaperOf(const DriverDevMode& mode)
+    {
+        return {mode.Public.dmPaperSize, mode.Public.dmPaperWidth, mode.Public.dmPaperLength,
+                mode.Private.JobHeader.JobPaperId};
+    }
+
+    TestPrinter printer;
+    ModelContext model = CreateModelContext(SpoolerPrinter(printer.Handle())).value();
+    LabelFormats labels;
+    const DriverDevMode defaults = printer.DefaultDevMode();
+    DriverDevMode caller = defaults;
+    JobHeader& header = caller.Private.JobHeader;
+};
+
+TEST_F(Merge, TakesFlaggedPublicFieldsButNeverResolutions)
+{
+    const std::tuple<short, short, short, short> cases[] = {{2, 9999, 2, 9999}, {3, 0, 1, 1}, {0, 10000, 1, 1}};
+    for (const auto& [orientation, copies, wantOrientation, wantCopies] : cases) {
+        caller = Foreign(DM_ORIENTATION | DM_COPIES | DM_FORMNAME | DM_PRINTQUALITY | DM_YRESOLUTION | DM_DUPLEX);
+        caller.Public.dmOrientation = orientation;
+        caller.Public.dmCopies = copies;
+        caller.Public.dmPrintQuality = caller.Public.dmYResolution = 600;
+        caller.Public.dmPaperLength = 77;
+        std::ranges::fill(caller.Public.dmFormName, L'f');
+        const DEVMODEW merged = Merged(caller).Public;
+        EXPECT_EQ(std::tie(merged.dmOrientation, merged.dmCopies), std::tie(wantOrientation, wantCopies));
+        EXPECT_EQ(std::tie(merged.dmPrintQuality, merged.dmYResolution, merged.dmPaperLength, merged.dmFields),
+                  std::tuple(300, 300, 1000, 0x1650FU));
+        EXPECT_EQ(merged.dmFormName, std::wstring(31, L'f'));
+    }
+}
+
+TEST_F(Merge, TakesOnlyAsMuchOfAPrivatePartAsIsOurs)
+{
+    caller.Private.Brightness = 9;
+    header.InputMask = 0x08;
+    header.JobFlags = 0x4;
+    const auto taken = [&] {
+        const PrivateDevMode merged = Merged(caller).Private;
+        return std::tuple(merged.Brightness, merged.Mirror, +merged.JobHeader.HeaderSize, merged.IsOurs());
+    };
+    EXPECT_EQ(taken(), std::tuple(9, 1, 30, true));
+    caller.Private.Tag = {};
+    EXPECT_EQ(taken(), std::tuple(0, 1, 30, true));
+    header.HeaderSize = 28;
+    EXPECT_EQ(taken(), std::tuple(0, 0, 30, true));
+}
+
+TEST_F(Merge, FailsForAnotherMediaGroupAndForAModelWithoutAResolution)
+{
+    DriverDevMode current = defaults;
+    caller.Public.dmCopies = 4;
+    caller.Private.FirstMediaIndex = 1;
+    EXPECT_FALSE(TryMerge(current, caller));
+    EXPECT_TRUE(std::ranges::equal(BytesOf(current), BytesOf(defaults)));
+
+    caller.Private.FirstMediaIndex = 0;
+    model.Block.Resolutions[1] = 0;
+    EXPECT_FALSE(TryMerge(current, caller));
+    EXPECT_EQ(current.Public.dmCopies, 4);
+}
+
+TEST_F(Merge, FindsTheMediumOfACustomSize)
+{
+    const struct {
+        short Width, Length;
+        std::array<int, 4> Paper;
+    } cases[] = {
+        {490, 307, {256, 500, 300, 506}},     // a die-cut label, at the edge of both tolerances
+        {489, 307, {256, 580, 307, 501}},     // too narrow for it: the narrowest roll that holds it
+        {500, 308, {256, 580, 308, 501}},     // too long for it
+        {410, 500, {256, 400, 500, 502}},     // a roll within the tolerance
+        {100, 10, {256, 250, 64, 503}},       // raised to the general minimum
+        {400, 10, {256, 400, 127, 502}},      // and to the medium's own
+        {700, 20000, {256, 580, 10000, 501}}, // too wide for all, and lowered to the medium's maximum
+    };
+    for (const auto& [width, length, paper] : cases)
+        EXPECT_EQ(PaperOf(Merged(Custom(width, length))), paper) << width << " x " << length;
+    EXPECT_EQ(+Merged(Custom(410, 500)).Private.JobHeader.JobLength, 591U);
+}
+
+TEST_F(Merge, KnowsLabelFormatsByIdAndBySize)
+{
+    labels = {MakeLabelFormat("A", 504, 1000), MakeLabelFormat("B", 502, 4506), MakeLabelFormat("C", 501, 10000)};
+    caller.Public.dmPaperSize = 318;
+    EXPECT_EQ(PaperOf(Merged(caller)), (std::array{318, 400, 451, 502}));
+    EXPECT_EQ(Merged(caller).Private.LabelFormatIndex, 2);
+    caller.Public.dmPaperSize = 317;
+    EXPECT_EQ(PaperOf(Merged(caller)), (std::array{317, 280, 890, 504}));
+    EXPECT_EQ(+Merged(Custom(580, 1000)).Private.MediaIndex, 0) << "the format wins over the parcel label";
+}
+
+TEST_F(Merge, ReplacesAnUnknownPaperWithTheUsersOwn)
+{
+    caller = Custom(2159, 2794);
+    caller.Public.dmPaperSize = DMPAPER_LETTER;
+    DriverDevMode stored = defaults;
+    stored.Public.dmPaperSize = 504;
+    stored.Public.dmPaperWidth = 280;
+    stored.Public.dmPaperLength = 890;
+    stored.Private.MediaIndex = 3;
+    printer.Store(stored);
+    EXPECT_EQ(PaperOf(Merged(caller)), (std::array{504, 280, 890, 504}));
+
+    // The default medium is endless, and its length of 0 is no label's.
+    stored.Public.dmPaperSize = 256;
+    printer.Store(stored);
+    EXPECT_EQ(PaperOf(Merged(caller)), (std::array{501, 580, 1000, 501}));
+}
+
+TEST_F(Merge, NeverFollowsAnIndexOutOfTheTable)
+{
+    DriverDevMode stored = defaults;
+    stored.Private.FirstMediaIndex = 0x7FFFFFF0;
+    stored.Private.MediaIndex = 60000;
+    printer.Store(stored);
+    caller.Public.dmPaperSize = DMPAPER_A4;
+    caller.Private.Feed = 7;
+    const DriverDevMode merged = Merged(caller);
+    EXPECT_EQ(PaperOf(merged), (std::array{501, 580, 1000, 501}));
+    EXPECT_EQ(std::pair(+merged.Private.FirstMediaIndex, +merged.Private.Feed), std::pair(0, 7));
+    EXPECT_EQ(+Synced(stored).Private.JobHeader.JobPaperId, 501);
+}
+
+TEST_F(Merge, SettlesTheFeed)
+{
+    const struct {
+        int InputMask, JobFeed, Feed, FeedInDots, YDpi;
+        std::array<int, 4> Merged; // the feed, the header's feed, and its two masks
+    } cases[] = {
+        {0, 0, 100, 1, 300, {100, 100, 0, 0xEF}},
+        {0, 0, 10, 1, 300, {35, 35, 0, 0xEF}},
+        {0, 0, 100, 1, 600, {35, 35, 0, 0xEF}},
+        {0x40, 200, 100, 1, 300, {200, 200, 0, 0xEF}},
+        {0x10, 50, 100, 1, 300, {591, 50, 0x10, 0xBF}},
+        {0, 0, 900, 0, 300, {900, 76, 0, 0xBF}}, // 900 x 2540000 needs more than 32 bits
+        {0, 0, 90, 0, 300, {90, 30, 0, 0xBF}},   // 7.62 rounds up, which gives the medium's least feed
+        {0, 0, 100, 0, 0, {35, 3, 0, 0xBF}},
+    };
+    for (const auto& row : cases) {
+        header.InputMask = row.InputMask;
+        header.JobFeed = row.JobFeed;
+        caller.Private.Feed = row.Feed;
+        caller.Private.FeedInDots = row.FeedInDots;
+        caller.Public.dmYResolution = static_cast<short>(row.YDpi);
+        const PrivateDevMode merged = Merged(caller).Private;
+        const JobHeader& out = merged.JobHeader;
+        EXPECT_EQ((std::array<int, 4>{merged.Feed, out.JobFeed, out.InputMask, out.OutputMask}), row.Merged)
+            << &row - cases;
+    }
+}
+
+TEST_F(Merge, TakesWhatAnApplicationGivesInTheJobHeader)
+{
+    header.InputMask = 0x8F;
+    header.JobPaperId = 502;
+    header.JobLength = 600;
+    header.JobCategoryWord = 7;
+    header.JobFlags = 0x10C04;
+    header.Tape = {0x31, 0x32, 0x81, {}, 500000, 1};
+    const DriverDevMode merged = Merged(caller);
+    const PrivateDevMode& settings = merged.Private;
+    EXPECT_EQ(PaperOf(merged), (std::array{502, 400, 508, 502}));
+    EXPECT_EQ(
+        std::tuple(+settings.JobHeader.InputMask, +settings.JobHeader.JobCategoryWord, +settings.JobHeader.JobLength),
+        std::tuple(0x8F, 7, 600U));
+    EXPECT_EQ(std::tie(settings.CutEvery, settings.Mirror, settings.CutAtEnd, settings.TailCut, settings.QualityMode,
+                       settings.RotateDegree, settings.InkColor, settings.TwoColorPrint),
+              std::tuple(0, 1, 0, 1, 1, 0, 0x32, 0x81));
+    EXPECT_EQ(std::tuple(+settings.TapeLength, +settings.JobHeader.Tape.JobTapeLength), std::tuple(295275U, 295275U));
+
+    header.Tape.JobTapeColor = 0x41;
+    EXPECT_EQ(+Merged(caller).Private.TapeLength, 500000U);
+    model.Block.Resolutions[0] = 0;
+    EXPECT_EQ(Merged(caller).Public.dmPrintQuality, 203);
+}
+
+TEST_F(Merge, TakesThePriorityFromThePrinterData)
+{
+    WritePrinterDataDword(printer.Handle(), L"SetMedia", 1);
+    EXPECT_EQ(Merged(caller).Private.MediaSizePriority, 1);
+}
+
+class MergeOnTape : public Merge {
+protected:
+    MergeOnTape() : Merge(kTapeModel) {}
+};
+
+TEST_F(MergeOnTape, PrintsWideSignsAsStripsOfTheWidestTape)
+{
+    const DriverDevMode sign = Merged(Custom(700, 2000));
+    EXPECT_EQ(PaperOf(sign), (std::array{256, 960, 2000, 541}));
+    EXPECT_EQ(std::pair(+sign.Private.SplitCount, +sign.Private.JobHeader.JobSplitCount), std::pair(2, 3));
+
+    header.InputMask = 0x21;
+    header.JobPaperId = 541;
+    header.JobSplitCount = 2;
+    EXPECT_EQ(PaperOf(Merged(caller)), (std::array{544, 640, 700, 541}));
+
+    ++model.Table[4].Width.PrintableDots;
+    EXPECT_EQ(Merged(Custom(700, 2000)).Public.dmPaperWidth, 1280);
+}
+
+TEST_F(MergeOnTape, SyncWritesTheHeaderFromTheSettingsAlone)
+{
+    caller.Public.dmPaperSize = 546;
+    header.InputMask = 0xFF;
+    caller.Private.LabelLength = 2540;
+    caller.Private.Feed = 40;
+    caller.Private.Mirror = 1;
+    caller.Private.InkColor = 0x12;
+    const JobHeader synced = Synced(caller).Private.JobHeader;
+    EXPECT_EQ(
+        std::tuple(+synced.InputMask, +synced.OutputMask, +synced.JobPaperId, +synced.JobSplitCount, +synced.JobFeed),
+        std::tuple(0, 0xEF, 541, 4, 40));
+    EXPECT_EQ(std::tuple(+synced.JobLength, +synced.JobFlags, synced.Tape.JobInkColor),
+              std::tuple(3600U, 0x100004U, 0x12));
+}
+
+class MergeOnShipping : public Merge {
+protected:
+    MergeOnShipping() : Merge(kShippingModel) {}
+};
+
+TEST_F(MergeOnShipping, SwitchesCropPrintingOnWithItsPaper)
+{
+    caller.Public.dmPaperSize = 472;
+    caller.Private.Mirror = caller.Private.CutRearBlank = 1;
+    const auto crop = [&](CropMode mode) {
+        caller.Private.CropPrint = mode;
+        const PrivateDevMode merged = Merged(caller).Private;
+        return std::array{static_cast<int>(merged.CropPrint), +merged.Mirror, +merged.CutRearBlank,
+                          static_cast<int>(merged.Halftone)};
+    };
+    EXPECT_EQ(crop(CropMode::OffProduct), (std::array{2, 0, 0, 1}));
+    EXPECT_EQ(crop(CropMode::OnShipping), (std::array{3, 1, 1, 3}));
+}
+
+} // namespace
