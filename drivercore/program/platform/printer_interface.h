@@ -59,8 +59,12 @@ inline constexpr DWORD CDM_DRIVER_DEFAULT = 0x4;
 
 extern "C" {
 BOOL WINAPI DevQueryPrintEx(DEVQUERYPRINT_INFO* query);
+LONG WINAPI DrvAdvancedDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, PDEVMODEW output,
+                                          PDEVMODEW input);
 BOOL WINAPI DrvConvertDevMode(LPWSTR printerName, PDEVMODEW source, PDEVMODEW target, PLONG size, DWORD mode);
 DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, PWSTR deviceName, WORD capability, PVOID output, PDEVMODEW devMode);
+LONG WINAPI DrvDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input,
+                                  DWORD mode);
 LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM parameter);
 BOOL WINAPI DrvUpgradePrinter(DWORD level, LPBYTE upgradeInfo);
 }

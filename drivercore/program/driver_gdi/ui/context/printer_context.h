@@ -13,6 +13,15 @@
 // An embedded main settings window sends this to the document page when it is gone and the settings are final.
 inline constexpr UINT WM_MAIN_DIALOG_CLOSED = WM_APP + 1;
 
+enum class PageEdit { Length, Feed };
+
+// What the document page keeps between messages.
+struct DocumentPageState {
+    std::optional<PageEdit> TimedEdit; // typed into and not yet validated
+    bool OwnUpdate = false;            // the page itself is writing its edits
+    std::vector<UniqueOf<HICON, DestroyIcon>> Icons;
+};
+
 struct PrinterContext {
     // Throws when the printer, its model data or the resource module cannot be had.
     PrinterContext(HANDLE printer, const DEVMODEW* callerDevMode);
@@ -65,6 +74,7 @@ struct PrinterContext {
     bool Embedded = false; // the document page shares the sheet with pages of the application
     bool Applied = false;
     HWND MainDialogWindow = nullptr;
+    DocumentPageState Page;
 
     // The feed and its bounds in the working device mode's unit.
     std::uint32_t FeedValue = 0;
@@ -78,11 +88,8 @@ struct PrinterContext {
     bool LengthEdited = false;
     bool FeedEdited = false;
 
-    // What confirmation puts back unless it was edited, since the way through the display unit rounds it.
-    std::uint32_t SavedJobLength = 0;
+    // The feed in dots that confirmation puts back unless it was edited, since the display unit rounds it.
     std::uint16_t SavedJobFeed = 0;
-    std::int16_t SavedPaperLength = 0;
-    std::uint32_t SavedLabelLength = 0;
     std::int16_t SavedYResolution = 0;
 
 private:

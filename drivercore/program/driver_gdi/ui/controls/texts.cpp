@@ -11,9 +11,20 @@ constexpr std::wstring_view kBlank = L"%s";
 
 std::wstring FormatResourceString(HMODULE module, UINT id, std::wstring_view text)
 {
+    return FormatResourceString(module, id, {text});
+}
+
+std::wstring FormatResourceString(HMODULE module, UINT id, std::initializer_list<std::wstring_view> texts)
+{
     std::wstring result = LoadResourceString(module, id);
-    if (const auto blank = result.find(kBlank); blank != std::wstring::npos)
+    std::size_t blank = 0;
+    for (const std::wstring_view text : texts) {
+        blank = result.find(kBlank, blank);
+        if (blank == std::wstring::npos)
+            break;
         result.replace(blank, kBlank.size(), text);
+        blank += text.size();
+    }
     return result;
 }
 

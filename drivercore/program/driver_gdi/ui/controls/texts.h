@@ -3,11 +3,14 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 // A string of the module with its "%s" replaced by the text. Resource strings are never trusted as printf formats.
 std::wstring FormatResourceString(HMODULE module, UINT id, std::wstring_view text);
+// The same with several blanks, which are filled in order.
+std::wstring FormatResourceString(HMODULE module, UINT id, std::initializer_list<std::wstring_view> texts);
 
 bool IsRtlLayout(HWND window);
 
