@@ -1,0 +1,47 @@
+#include "tests/ui/recording_tool.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 60'000;
+
+} // namespace
+
+RecordingTool::RecordingTool(const TestPrinter& printer, const wchar_t* setupKey)
+    : program_(InstalledFolder() / (std::wstring(L"Record ") + setupKey + L".exe")),
+      record_(program_.native() + L".record")
+{
+    DeleteFileW(record_.c_str());
+    Require(CopyFileW(BuiltFile(L"recording_tool.exe").c_str(), program_.c_str(), FALSE), "install the tool");
+    printer.SetSetupValue(setupKey, program_.filename().c_str());
+}
+
+RecordingTool::~RecordingTool()
+{
+    DeleteFileW(program_.c_str());
+}
+
+ToolLaunch RecordingTool::WaitForLaunch() const
+{
+    const UniqueOf<HANDLE, FindCloseChangeNotification> change(
+        FindFirstChangeNotificationW(InstalledFolder().c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME));
+    while (!exists(record_)) {
+        Require(WaitForSingleObject(change.get(), kTimeoutMs) == WAIT_OBJECT_0, "see the tool start");
+        FindNextChangeNotification(change.get());
+    }
+    const std::string bytes = ReadWholeFile(record_);
+    DeleteFileW(record_.c_str());
+
+    std::wistringstream lines({reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)});
+    std::wstring processId;
+    std::wstring folder;
+    std::wstring commandLine;
+    std::getline(std::getline(std::getline(lines, processId), folder), commandLine);
+    // Its file cannot be removed while it runs.
+    if (const UniqueHandle process{OpenProcess(SYNCHRONIZE, FALSE, std::stoul(processId))})
+        WaitForSingleObject(process.get(), kTimeoutMs);
+
+    // The program's name has a blank, so it is always quoted.
+    return {commandLine.substr(std::min(commandLine.find(L'"', 1) + 2, commandLine.size())), folder};
+}
