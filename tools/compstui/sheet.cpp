@@ -50,14 +50,16 @@ PROPSHEETPAGEW DefinitionOf(const DLGPAGE& page, HINSTANCE caller)
 
 } // namespace
 
-Sheet::Sheet(PFNPROPSHEETUI function, LPARAM parameter) : function_(function)
+Sheet::Sheet(PFNPROPSHEETUI function, LPARAM parameter)
 {
-    info_.cbSize = sizeof info_;
-    info_.Version = PROPSHEETUI_INFO_VERSION;
-    info_.Flags = PSUIINFO_UNICODE;
-    info_.hComPropSheet = this;
-    info_.pfnComPropSheet = ComPropSheet;
-    info_.lParamInit = parameter;
+    AddCaller(function, parameter);
+}
+
+Sheet::Caller& Sheet::AddCaller(PFNPROPSHEETUI function, LPARAM parameter)
+{
+    const PROPSHEETUI_INFO info{
+        sizeof info, PROPSHEETUI_INFO_VERSION, PSUIINFO_UNICODE, 0, this, ComPropSheet, parameter, 0, 0};
+    return callers_.emplace_back(Caller{function, info});
 }
 
 LONG Sheet::Run(HWND owner, const PROPSHEETPAGEW* hostPage)
@@ -66,11 +68,11 @@ LONG Sheet::Run(HWND owner, const PROPSHEETPAGEW* hostPage)
         AddPage(*hostPage);
     hostPageCount_ = pages_.size();
 
-    const bool initialised = CallFunction(PROPSHEETUI_REASON_INIT, info_.lParamInit) > 0;
-    const LONG outcome = initialised ? Show(owner) : ERR_CPSUI_GETLASTERROR;
+    const LONG outcome = callers_.front().Init() ? Show(owner) : ERR_CPSUI_GETLASTERROR;
     if (outcome == CPSUI_CANCEL)
         SetResult(pages_.back().get(), CPSUI_CANCEL);
-    CallFunction(PROPSHEETUI_REASON_DESTROY, initialised);
+    for (Caller& caller : callers_ | std::views::reverse)
+        caller.Call(PROPSHEETUI_REASON_DESTROY, caller.Initialised);
     return outcome;
 }
 
@@ -83,6 +85,10 @@ LONG_PTR CALLBACK Sheet::ComPropSheet(HANDLE handle, UINT function, LPARAM first
     case CPSFUNC_ADD_PCOMPROPSHEETUIW:
         return reinterpret_cast<LONG_PTR>(
             sheet.AddDescription(*reinterpret_cast<const COMPROPSHEETUI*>(first), reinterpret_cast<DWORD*>(second)));
+    case CPSFUNC_ADD_PFNPROPSHEETUIW: {
+        Caller& caller = sheet.AddCaller(reinterpret_cast<PFNPROPSHEETUI>(first), second);
+        return caller.Init() ? reinterpret_cast<LONG_PTR>(&caller) : 0;
+    }
     case CPSFUNC_GET_PAGECOUNT:
         return static_cast<LONG_PTR>(sheet.pages_.size() - sheet.hostPageCount_);
     default:
@@ -119,7 +125,7 @@ LONG Sheet::Show(HWND owner)
     PROPSHEETUI_INFO_HEADER header{};
     header.cbSize = sizeof header;
     header.hWndParent = owner;
-    if (CallFunction(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&header)) <= 0)
+    if (!callers_.back().Call(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&header)))
         return ERR_CPSUI_GETLASTERROR;
 
     std::vector<PROPSHEETPAGEW> definitions;
@@ -174,14 +180,17 @@ bool Sheet::OnApply(const Page& page, bool closing)
     return true;
 }
 
-LONG Sheet::CallFunction(WORD reason, LPARAM parameter)
+bool Sheet::Caller::Call(WORD reason, LPARAM parameter)
 {
-    info_.Reason = reason;
-    return function_(&info_, parameter);
+    Info.Reason = reason;
+    return Function(&Info, parameter) > 0;
 }
 
 void Sheet::SetResult(HANDLE source, LRESULT result)
 {
     SETRESULT_INFO info{sizeof info, 0, source, result};
-    CallFunction(PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&info));
+    for (Caller& caller : callers_ | std::views::reverse) {
+        caller.Call(PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&info));
+        info = {sizeof info, 0, &caller, static_cast<LRESULT>(caller.Info.Result)};
+    }
 }
