@@ -33,11 +33,11 @@ void TakeDisplayLength(DriverDevMode& devMode, const MediaRecord& record)
 }
 
 // The way through the display unit would round a length that the user never touched.
-void KeepUneditedLength(DriverDevMode& devMode)
+void KeepUneditedLength(DriverDevMode& devMode, const DriverDevMode& saved)
 {
     DEVMODEW& paper = devMode.Public;
-    devMode.Private.LabelLength = LimitLength(devMode.Private.LabelLength, kMinLengthTenthMm, kMaxLengthTenthMm);
-    paper.dmPaperLength = std::clamp<short>(paper.dmPaperLength, kMinLengthTenthMm, kMaxLengthTenthMm);
+    devMode.Private.LabelLength = LimitLength(saved.Private.LabelLength, kMinLengthTenthMm, kMaxLengthTenthMm);
+    paper.dmPaperLength = std::clamp<short>(saved.Public.dmPaperLength, kMinLengthTenthMm, kMaxLengthTenthMm);
     paper.dmFields |= DM_PAPERLENGTH;
 }
 
@@ -60,7 +60,7 @@ void ConfirmSettings(PrinterContext& context)
 
     const bool freeSize = !match.LabelIndex && !medium.HasFixedSize();
     if (freeSize && !context.LengthEdited)
-        KeepUneditedLength(devMode);
+        KeepUneditedLength(devMode, context.SavedDevMode);
     else
         TakeDisplayLength(devMode, medium.Record);
     if (freeSize && !context.FeedEdited && context.SavedYResolution == devMode.Public.dmYResolution)
