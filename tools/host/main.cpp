@@ -12,7 +12,10 @@ namespace {
 
 constexpr char kUsage[] = "usage: scripts/run [--model NAME] [preferences|properties|ticket|capabilities]";
 
-const std::map<std::wstring, void (*)(const Request&)> kVerbs = {};
+const std::map<std::wstring, void (*)(const Request&)> kVerbs = {
+    {L"preferences", ShowPreferences},
+    {L"properties", ShowProperties},
+};
 
 struct Options {
     std::wstring Model = L"LP-230";

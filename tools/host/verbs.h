@@ -11,3 +11,6 @@ struct Request {
     // Where to save a picture of the window before confirming it; empty when a person is there to use it.
     std::wstring Screenshot;
 };
+
+void ShowPreferences(const Request& request);
+void ShowProperties(const Request& request);

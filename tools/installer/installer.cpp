@@ -36,7 +36,7 @@ void StageFile(const std::wstring& name)
 void CreateDriverKey(const std::wstring& driverName)
 {
     constexpr std::pair<const wchar_t*, DWORD> kPresets[] = {
-        {kStatusTimeOutValue, 5}, {kPrintTimeOutValue, 120}, {L"CustomLabel", 1}};
+        {kStatusTimeOutValue, 5}, {kPrintTimeOutValue, 120}, {kCustomLabelValue, 1}};
     for (const auto& [name, value] : kPresets) {
         SetLastError(RegSetKeyValueW(HKEY_LOCAL_MACHINE, BuildDriverKeyPath(driverName).c_str(), name, REG_DWORD,
                                      &value, sizeof value));

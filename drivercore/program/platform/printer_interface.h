@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <prsht.h>
 #include <winddiui.h>
 #include <winspool.h>
 
@@ -44,6 +45,12 @@ struct DRIVER_UPGRADE_INFO_1 {
     LPWSTR pOldDriverDirectory;
 };
 
+// MinGW's page description ends one field early.
+struct PROPSHEETPAGEW_V4 : PROPSHEETPAGEW {
+    HBITMAP hbmHeader;
+};
+static_assert(sizeof(PROPSHEETPAGEW_V4) == 104);
+
 // DOCUMENTPROPERTYHEADER::fMode
 inline constexpr DWORD DM_ADVANCED = 0x10;
 inline constexpr DWORD DM_NOPERMISSION = 0x20;
@@ -63,6 +70,7 @@ LONG WINAPI DrvAdvancedDocumentProperties(HWND owner, HANDLE printer, LPWSTR dev
                                           PDEVMODEW input);
 BOOL WINAPI DrvConvertDevMode(LPWSTR printerName, PDEVMODEW source, PDEVMODEW target, PLONG size, DWORD mode);
 DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, PWSTR deviceName, WORD capability, PVOID output, PDEVMODEW devMode);
+LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM parameter);
 LONG WINAPI DrvDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input,
                                   DWORD mode);
 LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM parameter);

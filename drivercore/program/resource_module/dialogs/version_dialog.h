@@ -7,8 +7,5 @@
 #define IDC_VERSION_HEADER 807
 #define IDC_VERSION_LOGO 806
 
-#define IDC_VERSION_MODEL 800
-#define IDC_VERSION_NUMBER 801
+// The other lines are those of the About page.
 #define IDC_VERSION_SYSTEM 803
-#define IDC_VERSION_COPYRIGHT 804
-#define IDC_VERSION_RIGHTS 805

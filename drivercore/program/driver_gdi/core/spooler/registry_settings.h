@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// 1 offers the paper-setting tool in the printer's properties.
+inline constexpr wchar_t kCustomLabelValue[] = L"CustomLabel";
+
 // Both lie below HKEY_LOCAL_MACHINE.
 std::wstring BuildDriverKeyPath(std::wstring_view driverName);
 std::wstring BuildDriverKeyPathWow64(std::wstring_view driverName);
