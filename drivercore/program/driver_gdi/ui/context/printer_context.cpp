@@ -6,6 +6,7 @@
 #include "core/devmode/merge.h"
 #include "core/setup/driver_files.h"
 #include "core/setup/setup_file.h"
+#include "ui/main_window/main_dialog.h"
 
 #include <stdexcept>
 #include <utility>

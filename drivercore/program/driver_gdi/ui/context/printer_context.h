@@ -22,6 +22,8 @@ struct DocumentPageState {
     std::vector<UniqueOf<HICON, DestroyIcon>> Icons;
 };
 
+class MainDialog;
+
 struct PrinterContext {
     // Throws when the printer, its model data or the resource module cannot be had.
     PrinterContext(HANDLE printer, const DEVMODEW* callerDevMode);
@@ -73,6 +75,7 @@ struct PrinterContext {
     DWORD Mode = 0;        // of the document-properties call
     bool Embedded = false; // the document page shares the sheet with pages of the application
     bool Applied = false;
+    std::unique_ptr<::MainDialog> MainDialog; // of the latest opening
     HWND MainDialogWindow = nullptr;
     DocumentPageState Page;
 

@@ -7,6 +7,7 @@
 #include "ui/document/confirmation.h"
 #include "ui/document/page_edits.h"
 #include "ui/document/page_view.h"
+#include "ui/main_window/main_dialog.h"
 #include "ui/property_sheet/library.h"
 
 #include <commctrl.h>
@@ -126,6 +127,7 @@ void DocumentPage::Refill()
 void DocumentPage::OpenSettings()
 {
     CommitPendingEdits();
+    OpenMainDialog(context_, page_);
 }
 
 void DocumentPage::OnActivate(WPARAM state) const

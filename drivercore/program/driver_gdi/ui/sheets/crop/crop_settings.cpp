@@ -1,0 +1,81 @@
+#include "ui/sheets/crop/crop_settings.h"
+
+#include "core/model/media_limits.h"
+#include "core/model/media_list.h"
+#include "resource_module/pictures/pictures.h"
+#include "ui/context/display_lengths.h"
+
+namespace {
+
+constexpr int kShippingHeadInches = 4;
+
+// 3.88 inches.
+constexpr int LeastShippingWidthDots(int dpi)
+{
+    return dpi == 300 ? 1164 : dpi == 203 ? 788 : 0;
+}
+
+} // namespace
+
+void EnterCropMode(DriverDevMode& devMode, bool rotatedFeed)
+{
+    PrivateDevMode& settings = devMode.Private;
+    if (devMode.Public.dmPaperSize != kCropPaperId) {
+        settings.CropSave = {
+            .PaperSize = static_cast<std::uint16_t>(devMode.Public.dmPaperSize),
+            .Mirror = settings.Mirror,
+            .CutRearBlank = settings.CutRearBlank,
+            .Halftone = settings.Halftone,
+            .RotateDegree = settings.RotateDegree,
+            .LabelLength = settings.CropSave.LabelLength,
+            .Feed = settings.Feed,
+        };
+    }
+    devMode.Public.dmPaperSize = kCropPaperId;
+    settings.Mirror = 0;
+    settings.CutRearBlank = 0;
+    settings.Halftone = HalftoneMethod::Binary;
+    settings.RotateDegree = rotatedFeed ? kRotatedDegrees : 0;
+}
+
+void SaveShownLength(PrivateDevMode& settings)
+{
+    const std::uint32_t shown =
+        LimitLength(settings.DisplayLength, settings.DisplayLengthMin, settings.DisplayLengthMax);
+    settings.LabelLength =
+        settings.Unit == LengthUnit::Inch ? InchToTenthsMm(shown, 0, UINT32_MAX) : +settings.DisplayLength;
+    settings.CropSave.LabelLength = settings.LabelLength;
+}
+
+void LeaveCropMode(DriverDevMode& devMode)
+{
+    PrivateDevMode& settings = devMode.Private;
+    const CropSavedSettings saved = settings.CropSave;
+    devMode.Public.dmPaperSize = static_cast<short>(saved.PaperSize);
+    settings.Mirror = saved.Mirror;
+    settings.CutRearBlank = saved.CutRearBlank;
+    settings.Halftone = saved.Halftone;
+    settings.RotateDegree = saved.RotateDegree;
+    settings.Feed = saved.Feed;
+    settings.DisplayLength = TenthMmToDisplay(saved.LabelLength, settings.Unit);
+}
+
+bool IsCropOutputSize(const MediaRecord& record, const DriverDevMode& devMode)
+{
+    const bool tooNarrow = devMode.Private.CropPrint == CropMode::OnShipping &&
+                           record.Width.PrintableDots < LeastShippingWidthDots(devMode.Public.dmPrintQuality);
+    return IsMediaShown(record.PaperId) && !tooNarrow;
+}
+
+bool PrintsShippingLabels(const ModelBlock& block)
+{
+    return HeadWidthInches(block) >= kShippingHeadInches;
+}
+
+int CropPictureId(const PrivateDevMode& settings)
+{
+    const bool horizontal = settings.CropPrintPrintOrder == 1;
+    if (IsShippingLabel(settings.CropPrint))
+        return horizontal ? IDB_CROP_SHIPPING_HORIZONTAL : IDB_CROP_SHIPPING_VERTICAL;
+    return horizontal ? IDB_CROP_PRODUCT_HORIZONTAL : IDB_CROP_PRODUCT_VERTICAL;
+}

@@ -1,0 +1,22 @@
+// What switching crop printing does to a device mode, and which output sizes it offers.
+#pragma once
+
+#include "core/devmode/dev_mode.h"
+#include "core/model/model_records.h"
+
+// Saves the settings that crop printing overrides, unless its paper is chosen already, and overrides them.
+void EnterCropMode(DriverDevMode& devMode, bool rotatedFeed);
+
+// The crop paper has a length of its own, so the one that is shown is put aside in LabelLength.
+void SaveShownLength(PrivateDevMode& settings);
+
+// Brings back the saved settings, and shows the length that was put aside.
+void LeaveCropMode(DriverDevMode& devMode);
+
+bool IsCropOutputSize(const MediaRecord& record, const DriverDevMode& devMode);
+
+// Whether the print head is wide enough for shipping labels.
+bool PrintsShippingLabels(const ModelBlock& block);
+
+// The id of the bitmap for the label type and the print order.
+int CropPictureId(const PrivateDevMode& settings);
