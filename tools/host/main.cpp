@@ -15,6 +15,8 @@ constexpr char kUsage[] = "usage: scripts/run [--model NAME] [preferences|proper
 const std::map<std::wstring, void (*)(const Request&)> kVerbs = {
     {L"preferences", ShowPreferences},
     {L"properties", ShowProperties},
+    {L"ticket", PrintDefaultTicket},
+    {L"capabilities", PrintCapabilities},
 };
 
 struct Options {

@@ -14,3 +14,7 @@ struct Request {
 
 void ShowPreferences(const Request& request);
 void ShowProperties(const Request& request);
+
+// Both write XML to the standard output.
+void PrintDefaultTicket(const Request& request);
+void PrintCapabilities(const Request& request);

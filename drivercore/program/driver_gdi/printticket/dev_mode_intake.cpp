@@ -1,0 +1,61 @@
+#include "printticket/dev_mode_intake.h"
+
+#include "core/base/bytes.h"
+#include "core/devmode/conversion.h"
+#include "printticket/schema/failure.h"
+
+namespace {
+
+std::span<const std::byte> StatedBytes(const DEVMODEW* devMode)
+{
+    return {reinterpret_cast<const std::byte*>(devMode),
+            static_cast<std::size_t>(ReadDevModeSize(devMode).value_or(0))};
+}
+
+DriverDevMode NormalizeDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
+{
+    const auto& info = printer.Info();
+    if (!info || !info->pDevMode)
+        throw CXDException(E_INVALIDARG);
+    auto devMode = FromBytes<DriverDevMode>(StatedBytes(info->pDevMode));
+    const DEVMODEW defaults = devMode.Public;
+
+    std::size_t publicBytes = std::min(input.size(), sizeof(DEVMODEW));
+    if (input.size() >= offsetof(DEVMODEW, dmSize) + sizeof defaults.dmSize)
+        publicBytes = std::min<std::size_t>(publicBytes, FromBytes<DEVMODEW>(input).dmSize);
+    std::ranges::copy(input.first(publicBytes), reinterpret_cast<std::byte*>(&devMode.Public));
+
+    devMode.Public.dmSize = defaults.dmSize;
+    devMode.Public.dmDriverExtra = defaults.dmDriverExtra;
+    return devMode;
+}
+
+template <class Info>
+const DEVMODEW* DevModeOf(const SpoolerInfo<Info>& info)
+{
+    if (info.Error() != ERROR_SUCCESS)
+        throw Win32::Error(info.Error());
+    return info ? info->pDevMode : nullptr;
+}
+
+} // namespace
+
+DriverDevMode AcceptDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
+{
+    auto devMode = FromBytes<DriverDevMode>(input);
+    if (input.size() != sizeof devMode || !devMode.Private.IsOurs())
+        devMode = NormalizeDevMode(input, printer);
+    devMode.Public.dmSize = std::min<WORD>(devMode.Public.dmSize, sizeof devMode.Public);
+    devMode.Public.dmDriverExtra = std::min<WORD>(devMode.Public.dmDriverExtra, sizeof devMode.Private);
+    return devMode;
+}
+
+DriverDevMode ReadStoredDevMode(const SpoolerPrinter& printer)
+{
+    const auto printerInfo = GetPrinterAlloc<PRINTER_INFO_8W>(printer.Handle(), 8);
+    const DEVMODEW* ofPrinter = DevModeOf(printerInfo);
+    const DEVMODEW* ofUser = DevModeOf(printer.UserInfo());
+    if (!ofUser && !ofPrinter)
+        throw CXDException(E_FAIL);
+    return AcceptDevMode(StatedBytes(ofUser ? ofUser : ofPrinter), printer);
+}

@@ -1,0 +1,19 @@
+// Crop printing, the medium that it prints on and the order of its labels.
+#pragma once
+
+#include "printticket/handlers/settings.h"
+
+inline constexpr OptionRow kNoCropRow = 0;
+inline constexpr OptionRow kCropRow = 1;
+
+struct CropPrintRecord {
+    OptionRow Crop = kNoCropRow;
+    std::uint32_t OutputSize = 0; // a paper id
+    OptionRow PrintOrder = 0;
+};
+
+// The model's defaults with the ticket laid over them. An output size that is not offered is E_FAIL.
+CropPrintRecord ReadCropPrint(const CPrintSchemaDocument& ticket, const ModelCapabilities& model);
+
+// On a model without crop printing the ticket stays as it is.
+void WriteCropPrint(CPrintSchemaDocument& ticket, const CropPrintRecord& record, const ModelCapabilities& model);

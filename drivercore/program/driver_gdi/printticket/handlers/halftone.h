@@ -1,0 +1,15 @@
+// The halftoning method, the brightness and the contrast.
+#pragma once
+
+#include "printticket/handlers/settings.h"
+
+enum HalftoneRow : OptionRow { kDitherRow, kBinaryRow, kErrorDiffusionRow };
+
+struct HalftoneRecord {
+    OptionRow Halftone = kDitherRow;
+    std::int32_t Brightness = 0;
+    std::int32_t Contrast = 0;
+};
+
+void ReadHalftone(const CPrintSchemaDocument& ticket, HalftoneRecord& record);
+void WriteHalftone(CPrintSchemaDocument& ticket, const HalftoneRecord& record, const ModelCapabilities& model);

@@ -1,0 +1,89 @@
+// The media-size handler, and the device mode's side of its group.
+#include "core/base/lengths.h"
+#include "core/base/strings.h"
+#include "printticket/handlers/handlers.h"
+#include "printticket/handlers/media_size_capabilities.h"
+#include "printticket/handlers/media_size_ticket.h"
+#include "printticket/handlers/resolution.h"
+
+namespace {
+
+const MediaEntry& MediumOf(const DEVMODEW& devMode, const MediaList& list)
+{
+    const MediaEntry* media = list.FindMediaById(devMode.dmPaperSize);
+    if (!media && devMode.dmPaperSize == kCustomPaperId)
+        media =
+            list.FindMediaBySize(devMode.dmPaperWidth * kMicronsPerTenthMm, devMode.dmPaperLength * kMicronsPerTenthMm);
+    if (!media)
+        media = list.FindMediaById(list.Model().DefaultPaperId());
+    if (!media)
+        throw CXDException(E_POINTER);
+    return *media;
+}
+
+class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
+    MediaSizeSettings DevModeToRecord(ProviderCall& call, const DriverDevMode& devMode) const override
+    {
+        const auto& [publicPart, settings] = devMode;
+        MediaSizeSettings record;
+        record.Set(MediumOf(publicPart, call.AllMedia()), settings.LabelLength * kMicronsPerTenthMm,
+                   DotsToTenthMm(settings.Feed, publicPart.dmYResolution) * kMicronsPerTenthMm);
+        record.OrientationIndex = publicPart.dmOrientation == DMORIENT_LANDSCAPE ? kLandscapeRow : kPortraitRow;
+        record.RotateIndex = settings.RotateDegree == kRotatedDegrees ? kOnRow : kOffRow;
+        record.UnitIndex = settings.Unit == LengthUnit::Inch ? kInchRow : kMillimetreRow;
+        return record;
+    }
+
+    void PrintTicketToRecord(ProviderCall& call, MediaSizeSettings& record) const override
+    {
+        ReadMediaSizeFromTicket(call.Ticket(), record, call.AllMedia());
+    }
+
+    void RecordToDevMode(ProviderCall& call, const MediaSizeSettings& record, DriverDevMode& devMode) const override
+    {
+        const int dpi = ConvertedYResolution(call, devMode);
+        const std::uint32_t lengthTenthMm = record.LengthMicrons / kMicronsPerTenthMm;
+        const bool inches = record.UnitIndex == kInchRow;
+        const std::wstring& name = inches ? record.Media.DisplayName : record.Media.Name;
+
+        auto& [publicPart, settings] = devMode;
+        publicPart.dmPaperSize = static_cast<short>(record.PaperId());
+        publicPart.dmPaperWidth = static_cast<short>(record.Media.WidthTenthMm);
+        publicPart.dmPaperLength = static_cast<short>(lengthTenthMm);
+        publicPart.dmOrientation = record.OrientationIndex == kLandscapeRow ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+        // Half a name could be another medium's.
+        CopyWideField(publicPart.dmFormName, name.size() < CCHFORMNAME ? name : L"");
+        settings.SplitCount = static_cast<std::uint8_t>(record.Media.SplitCount);
+        settings.LabelLength = lengthTenthMm;
+        settings.DisplayLength = lengthTenthMm;
+        settings.Length = TenthMmToDots(lengthTenthMm, dpi);
+        settings.Feed = static_cast<std::uint16_t>(TenthMmToDots(record.HeightOffsetMicrons / kMicronsPerTenthMm, dpi));
+        settings.RotateDegree = record.RotateIndex == kOnRow ? kRotatedDegrees : 0;
+        settings.Unit = inches ? LengthUnit::Inch : LengthUnit::Millimetre;
+    }
+
+    void RecordToPrintTicket(ProviderCall& call, const MediaSizeSettings& record) const override
+    {
+        WriteMediaSize(call.Ticket(), record, call.Model());
+    }
+
+    void Advertise(ProviderCall& call, CPrintSchemaDocument& capabilities) const override
+    {
+        WriteMediaSizeCapabilities(call, capabilities);
+    }
+
+    std::optional<MediaSizeSettings> FindConflict(ProviderCall& call) const override
+    {
+        MediaSizeSettings record;
+        if (ReadMediaSizeFromTicket(call.Ticket(), record, call.AllMedia()) == S_OK)
+            return std::nullopt;
+        return record;
+    }
+};
+
+} // namespace
+
+UniqueHandler MakeMediaSizeHandler()
+{
+    return std::make_unique<CMediaSizeHandler>();
+}

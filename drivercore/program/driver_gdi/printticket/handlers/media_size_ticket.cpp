@@ -1,0 +1,136 @@
+#include "printticket/handlers/media_size_ticket.h"
+
+#include "platform/print_ticket_interface.h"
+#include "printticket/handlers/media_size_features.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Keyword kMediaSizeData = Private(L"PageMediaSizeData");
+constexpr Keyword kPaperType = Private(L"PaperType");
+
+// By EPaperTypeOption.
+constexpr const wchar_t* kPaperTypeKeywords[] = {L"ContinuousLengthTape", L"DiecutLabel", L"HeatShrinkTube", L"PVCTube",
+                                                 L"DiecutFlag"};
+
+EPaperTypeOption FindPaperTypeOption(std::wstring_view keyword)
+{
+    for (std::size_t index = 0; index < std::size(kPaperTypeKeywords); ++index) {
+        if (IsSameText(keyword, kPaperTypeKeywords[index]))
+            return static_cast<EPaperTypeOption>(index);
+    }
+    return EPaperTypeOption::DiecutLabel;
+}
+
+// An empty medium when the list lacks it.
+MediaEntry DefaultMedium(const MediaList& list)
+{
+    const MediaEntry* media = list.FindMediaById(list.Model().DefaultPaperId());
+    return media ? *media : MediaEntry{};
+}
+
+std::uint32_t DefaultLengthMicrons(const MediaList& list)
+{
+    return list.Model().DefaultPaperLength() * kMicronsPerTenthMm;
+}
+
+std::uint32_t EndMarginMicrons(const MediaEntry& media)
+{
+    return media.EndMarginTenthMm * kMicronsPerTenthMm;
+}
+
+std::uint32_t UsableLength(std::optional<std::int32_t> microns, const MediaEntry& media, const MediaList& list)
+{
+    if (!microns && !HasFreeLength(media))
+        return media.LengthTenthMm * kMicronsPerTenthMm;
+    if (!microns || *microns < 0)
+        return DefaultLengthMicrons(list);
+    const std::int32_t ownMaxMicrons = media.MaxLengthTenthMm * std::int32_t{kMicronsPerTenthMm};
+    return std::min(*microns, std::max(kLengthParameter.Max, ownMaxMicrons));
+}
+
+std::uint32_t UsableFeed(std::optional<std::int32_t> microns, const MediaEntry& media)
+{
+    return microns && *microns >= 0 ? std::min(*microns, kFeedParameter.Max) : EndMarginMicrons(media);
+}
+
+bool IsAsGiven(std::uint32_t used, std::optional<std::int32_t> given)
+{
+    return given && std::cmp_equal(used, *given);
+}
+
+// An option that cannot be read may still describe its medium by size.
+const MediaEntry* FindNamedMedium(const CPrintSchemaDocument& ticket, const MediaList& list)
+{
+    try {
+        const auto option = ticket.GetSelectedOption(kPageMediaSize);
+        return option ? FindMediaByOptionName(list, option->Name) : nullptr;
+    } catch (const CXDException&) {
+        return nullptr;
+    }
+}
+
+constexpr HRESULT ReadingResult(bool asGiven)
+{
+    return asGiven ? S_OK : S_PT_CONFLICT_RESOLVED;
+}
+
+} // namespace
+
+HRESULT ReadPageMediaSize(const CPrintSchemaDocument& ticket, MediaSizeSettings& settings, const MediaList& list)
+{
+    const auto height = ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeHeight);
+    if (const MediaEntry* media = FindNamedMedium(ticket, list)) {
+        const auto feed = ticket.GetIntValue(ticket.NewQuery().AppendParameterInit(kFeedParameter.Name));
+        settings.Set(*media, UsableLength(height, *media, list), UsableFeed(feed, *media));
+        return ReadingResult(IsAsGiven(settings.LengthMicrons, height) &&
+                             IsAsGiven(settings.HeightOffsetMicrons, feed));
+    }
+
+    const auto width = ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeWidth);
+    if (const MediaEntry* media = width && height ? list.FindMediaBySize(*width, *height) : nullptr) {
+        settings.Set(*media, UsableLength(height, *media, list), EndMarginMicrons(*media));
+        return ReadingResult(IsAsGiven(settings.LengthMicrons, height));
+    }
+
+    const MediaEntry media = DefaultMedium(list);
+    settings.Set(media, DefaultLengthMicrons(list), EndMarginMicrons(media));
+    return S_PT_CONFLICT_RESOLVED;
+}
+
+HRESULT ReadMediaSizeFromTicket(const CPrintSchemaDocument& ticket, MediaSizeSettings& settings, const MediaList& list)
+{
+    const bool mediumAsGiven = ReadPageMediaSize(ticket, settings, list) == S_OK;
+    const bool hasOrientation = ReadOption(ticket, kOrientation, settings.OrientationIndex) != S_FALSE;
+    const bool hasRotation = ReadOption(ticket, kRotateImage, settings.RotateIndex) != S_FALSE;
+    if (!hasRotation)
+        settings.RotateIndex = kOffRow;
+    const bool hasUnit = ReadOption(ticket, kUnit, settings.UnitIndex) != S_FALSE;
+
+    const auto paperType = ticket.GetValue(ticket.NewQuery().AppendProperty(kMediaSizeData).AppendProperty(kPaperType));
+    settings.PaperType = paperType ? FindPaperTypeOption(*paperType) : ToPaperTypeOption(DefaultMedium(list));
+    return ReadingResult(mediumAsGiven && hasOrientation && hasRotation && hasUnit && paperType);
+}
+
+void WriteMediaSize(CPrintSchemaDocument& ticket, const MediaSizeSettings& settings, const ModelCapabilities& model)
+{
+    ticket.DeleteFeature(kPageMediaSize);
+    const FeatureElements size =
+        ticket.SetFeatureOption(kPageMediaSize, Private(MakeMediaOptionName(settings.PaperId()).Text()));
+    AddMediaSizes(ticket, *size.Option, settings.Media);
+    ticket.AppendToRoot(size.Feature);
+    const bool freeLength = HasFreeLength(settings.Media);
+    WriteParameter(ticket, kLengthParameter, settings.LengthMicrons, freeLength);
+    WriteParameter(ticket, kFeedParameter, settings.HeightOffsetMicrons, freeLength);
+
+    WriteOption(ticket, model, kOrientation, settings.OrientationIndex);
+    WriteOption(ticket, model, kRotateImage, settings.RotateIndex);
+    WriteOption(ticket, model, kUnit, settings.UnitIndex);
+
+    ticket.RemoveProperty(kMediaSizeData);
+    const DomElement data = ticket.CreateProperty(kMediaSizeData);
+    const wchar_t* paperType = kPaperTypeKeywords[static_cast<std::size_t>(ToPaperTypeOption(settings.Media))];
+    AppendChild(*data, ticket.CreatePropertyWithValue(kPaperType, kStringType, paperType));
+    ticket.AppendToRoot(data);
+}

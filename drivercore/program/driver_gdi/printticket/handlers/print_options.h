@@ -1,0 +1,15 @@
+// Mirroring, the feed at the end of a page, thin lines, cooling and the 4-inch print area.
+#pragma once
+
+#include "printticket/handlers/settings.h"
+
+struct PrintOptionsRecord {
+    OptionRow MirrorImage = kOffRow;
+    OptionRow RollFeedToEndOfSheet = kOffRow;
+    OptionRow ThinLineManagement = kOffRow;
+    OptionRow Cooling = kOffRow;
+    OptionRow AdjustPrintArea = kOffRow;
+};
+
+void ReadPrintOptions(const CPrintSchemaDocument& ticket, PrintOptionsRecord& record);
+void WritePrintOptions(CPrintSchemaDocument& ticket, const PrintOptionsRecord& record, const ModelCapabilities& model);

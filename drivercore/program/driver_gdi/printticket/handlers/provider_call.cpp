@@ -1,0 +1,20 @@
+#include "printticket/handlers/provider_call.h"
+
+#include "printticket/handlers/media_size_ticket.h"
+
+const MediaList& ProviderCall::AllMedia()
+{
+    if (!std::exchange(mediaLoaded_, true))
+        model_.AllMedia()->Load();
+    return *model_.AllMedia();
+}
+
+const std::optional<MediaSizeSettings>& ProviderCall::TicketMedia()
+{
+    if (!std::exchange(ticketMediaRead_, true)) {
+        MediaSizeSettings settings;
+        if (SUCCEEDED(Attempt([&] { return ReadMediaSizeFromTicket(ticket_, settings, AllMedia()); })))
+            ticketMedia_ = std::move(settings);
+    }
+    return ticketMedia_;
+}

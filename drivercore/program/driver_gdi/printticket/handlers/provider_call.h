@@ -1,0 +1,31 @@
+// What the handlers share during one call of the provider, so that nothing slow is done twice. None of it outlives
+// the call: the next one sees a changed label-format file.
+#pragma once
+
+#include "printticket/handlers/media_size_settings.h"
+#include "printticket/schema/document.h"
+
+class ProviderCall {
+public:
+    ProviderCall(const ModelCapabilities& model, DeclareNamespaces declare, IXMLDOMDocument2& ticket)
+        : model_(model), ticket_(declare, ticket)
+    {
+    }
+
+    const ModelCapabilities& Model() const { return model_; }
+    CPrintSchemaDocument& Ticket() { return ticket_; }
+
+    // Loaded afresh when first asked for.
+    const MediaList& AllMedia();
+
+    // Read when first asked for, so only for the capabilities, which leave the ticket as it is.
+    // Nothing when it cannot be read.
+    const std::optional<MediaSizeSettings>& TicketMedia();
+
+private:
+    const ModelCapabilities& model_;
+    CPrintSchemaDocument ticket_;
+    bool mediaLoaded_ = false;
+    bool ticketMediaRead_ = false;
+    std::optional<MediaSizeSettings> ticketMedia_;
+};

@@ -1,0 +1,105 @@
+// The two kinds of setting that nearly all handlers consist of: a feature with one option to pick, and an integer
+// parameter. Each is described by a constant, and read, written and advertised here.
+#pragma once
+
+#include "core/model/model_capabilities.h"
+#include "printticket/schema/document.h"
+#include "printticket/schema/failure.h"
+#include "resource_module/strings/capabilities.h"
+#include "resource_module/strings/common.h"
+
+#include <boost/function.hpp>
+
+// Says whether a model has a feature or an option.
+using ModelGate = bool (*)(const ModelCapabilities& model);
+
+constexpr bool EveryModel(const ModelCapabilities&)
+{
+    return true;
+}
+
+template <Feature... Alternatives>
+bool Supports(const ModelCapabilities& model)
+{
+    return (model.IsSupported(Alternatives) || ...);
+}
+
+// Records keep an option as its row in the feature's table.
+using OptionRow = std::size_t;
+inline constexpr OptionRow kOnRow = 0;
+inline constexpr OptionRow kOffRow = 1;
+
+// A row without a keyword matches nothing and is never written.
+struct OptionKeywordEntry {
+    Keyword Name;
+    UINT DisplayId = 0;
+    ModelGate IsOffered = EveryModel; // only the capabilities ask
+};
+
+using OptionTable = std::array<OptionKeywordEntry, 8>;
+
+constexpr OptionTable OnOrOff(Keyword on, Keyword off = Standard(L"None"))
+{
+    return {{{on, IDS_ON}, {off, IDS_OFF}}};
+}
+
+// The prefixes with which a ticket may name an option, whichever the driver itself writes.
+enum class Accepts { AnyPrefix, NoPrivatePrefix, OnlyPrivatePrefix };
+
+struct PickOneFeature {
+    Keyword Name;
+    UINT DisplayId;
+    OptionTable Options;
+    ModelGate IsOffered = EveryModel; // a ticket is read whatever the model
+    Accepts Prefixes = Accepts::AnyPrefix;
+};
+
+// Both readers answer S_FALSE when the ticket lacks the setting, and throw nothing, since few handlers mind a failure.
+// An unknown keyword leaves the row; a value is limited to the parameter's range.
+HRESULT ReadOption(const CPrintSchemaDocument& ticket, const PickOneFeature& feature, OptionRow& row);
+HRESULT ReadParameter(const CPrintSchemaDocument& ticket, const ParameterDefRecord& parameter, std::int32_t& value);
+
+// Replaces the ticket's feature; on a model without it, removes it. Returns the option's element, when there is one.
+DomElement WriteOption(CPrintSchemaDocument& ticket, const ModelCapabilities& model, const PickOneFeature& feature,
+                       OptionRow row);
+
+// Replaces the ticket's initialiser; where the parameter does not apply, removes it.
+void WriteParameter(CPrintSchemaDocument& ticket, const ParameterDefRecord& parameter, std::int32_t value,
+                    bool applies = true);
+
+struct OptionDetails {
+    boost::function<bool(OptionRow)> IsConstrained = {};
+    boost::function<void(OptionRow, IXMLDOMElement& option)> AddScoredProperties = {};
+};
+
+// Writes nothing for a model without the feature.
+void AdvertiseFeature(CPrintSchemaDocument& capabilities, const ModelCapabilities& model, const PickOneFeature& feature,
+                      const OptionDetails& details = {});
+void AdvertiseParameter(CPrintSchemaDocument& capabilities, const ParameterDefRecord& parameter);
+
+// For a feature that some models call by another name.
+constexpr PickOneFeature WithDisplayId(PickOneFeature feature, UINT displayId)
+{
+    feature.DisplayId = displayId;
+    return feature;
+}
+
+// A device-mode value outside the parameter's range counts as its default.
+constexpr std::int32_t InRangeOrDefault(const ParameterDefRecord& parameter, std::int32_t value)
+{
+    return value >= parameter.Min && value <= parameter.Max ? value : parameter.Default;
+}
+
+// How a byte of the device mode holds a choice of two: one value means one row, and every other value the other.
+struct ByteCoding {
+    std::uint8_t Value;
+    OptionRow Row;
+
+    constexpr OptionRow ToRow(std::uint8_t byte) const { return byte == Value ? Row : 1 - Row; }
+    constexpr std::uint8_t ToByte(OptionRow row) const { return row == Row ? Value : 1 - Value; }
+};
+
+inline constexpr ByteCoding kOneIsFirstRow{1, 0};
+inline constexpr ByteCoding kOneIsSecondRow{1, 1};
+inline constexpr ByteCoding kZeroIsFirstRow{0, 0};
+inline constexpr ByteCoding kZeroIsSecondRow{0, 1};

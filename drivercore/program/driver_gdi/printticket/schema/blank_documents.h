@@ -1,0 +1,7 @@
+// The two documents that the provider starts itself: a root with every namespace declared, and nothing in it.
+#pragma once
+
+#include "printticket/schema/dom.h"
+
+DomDocument CreateEmptyPrintTicket();
+DomDocument CreateEmptyPrintCapabilities();

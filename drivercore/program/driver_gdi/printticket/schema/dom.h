@@ -1,0 +1,33 @@
+// MSXML's documents and nodes with owners, and with failures thrown as CXDException.
+#pragma once
+
+#include "platform/atl.h"
+#include "platform/msxml6.h"
+#include "printticket/schema/heap_wstring.h"
+
+#include <optional>
+#include <vector>
+
+using DomDocument = CComPtr<IXMLDOMDocument2>;
+using DomElement = CComPtr<IXMLDOMElement>;
+using DomNode = CComPtr<IXMLDOMNode>;
+
+DomDocument CreateDocument();
+
+// Replaces the target's content by a fresh parse of the source.
+void ReloadDocument(IXMLDOMDocument2& target, IXMLDOMDocument2& source);
+
+// Queries start at the given node. The first is null when nothing matches.
+DomNode SelectSingleNode(IXMLDOMNode& start, std::wstring_view query);
+std::vector<DomNode> SelectNodes(IXMLDOMNode& start, std::wstring_view query);
+
+DomElement AsElement(IXMLDOMNode& node);
+CHeapWString GetText(IXMLDOMNode& node);
+std::optional<CHeapWString> GetAttribute(IXMLDOMNode& node, std::wstring_view name);
+
+// For an attribute outside any namespace, and for a namespace declaration.
+void SetAttribute(IXMLDOMElement& element, std::wstring_view name, std::wstring_view value);
+
+void AppendChild(IXMLDOMNode& parent, IXMLDOMNode* child);
+// A node without a parent is left as it is.
+void RemoveNode(IXMLDOMNode& node);

@@ -1,0 +1,31 @@
+#include "tools/host/verbs.h"
+#include "tools/ticket_client/ticket_provider.h"
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
+namespace {
+
+void Print(IXMLDOMDocument2& document)
+{
+    // The bytes go out as they are, with plain line feeds.
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::fputs(IndentedXml(document).c_str(), stdout);
+}
+
+} // namespace
+
+void PrintDefaultTicket(const Request& request)
+{
+    const DriverModule module;
+    const TicketProvider provider(module, request.Printer);
+    Print(*provider.ToTicket(module.DefaultDevMode(request.PrinterName)));
+}
+
+void PrintCapabilities(const Request& request)
+{
+    const DriverModule module;
+    Print(*TicketProvider(module, request.Printer).Capabilities());
+}
