@@ -1,9 +1,7 @@
 # What the project's targets have in common.
 
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE
-    "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>"
-    "$<$<COMPILE_LANGUAGE:RC>:--codepage=65001>")
+target_compile_options(project_options INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>")
 target_compile_definitions(project_options INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 target_include_directories(project_options INTERFACE "${PROJECT_SOURCE_DIR}/drivercore/program" "${GENERATED_DIR}")
 # Static linking leaves only imports of DLLs that Windows ships.

@@ -132,8 +132,8 @@ void OptionsPage::AddNumber(const OPTITEM& item, int id, int top, DWORD style)
 {
     const auto [least, most] = LimitsOf(item);
     const DWORD disabled = style & WS_DISABLED;
-    const HWND edit = AddControl(WC_EDITW, {}, style | ES_NUMBER, id, {kInputLeft, top, kButtonWidth, kInputHeight},
-                                 WS_EX_CLIENTEDGE);
+    const HWND edit = AddControl(WC_EDITW, {}, style | ES_NUMBER, id,
+                                 {kInputLeft, top + 1, kButtonWidth, kInputHeight - 2}, WS_EX_CLIENTEDGE);
     const HWND spin = AddControl(
         UPDOWN_CLASSW, {},
         UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | disabled, kNoId, {});
