@@ -1,5 +1,8 @@
 #include "core/base/bytes.h"
+#include "resource_module/dialogs/basic_sheet.h"
 #include "resource_module/dialogs/document_page.h"
+#include "resource_module/dialogs/main_dialog.h"
+#include "resource_module/dialogs/other_sheet.h"
 #include "tests/ui/preferences.h"
 #include "ui/document/page_edits.h"
 
@@ -43,6 +46,12 @@ protected:
     {
         return {Item(IDC_PAGE_LENGTH_UNIT).Text(), Item(IDC_PAGE_LENGTH_RANGE).Text(), Item(IDC_PAGE_FEED_UNIT).Text(),
                 Item(IDC_PAGE_FEED_RANGE).Text()};
+    }
+
+    Window OpenMainWindow() const
+    {
+        user->Press({VK_MENU, 'S'});
+        return user->WaitForWindowWith(IDC_MAIN_TABS);
     }
 
     void Apply() const { sheet->Send(PSM_PRESSBUTTON, PSBTN_APPLYNOW); }
@@ -295,6 +304,56 @@ TEST_F(Page, ChoosesTheNamedMediumWhenSomeAreNotListed)
         EXPECT_EQ(Item(IDC_PAGE_MEDIA_LIST).Selection(), 1);
     });
     EXPECT_EQ(SizeOf(result), (std::array{503, 250, 1000, 35}));
+}
+
+TEST_F(Page, HandsItsEditsToTheMainWindowAndShowsWhatComesBack)
+{
+    const DriverDevMode result = Work([&] {
+        Item(IDC_PAGE_FEED_EDIT).Type(L"25.4");
+        const Window main = OpenMainWindow();
+        EXPECT_EQ(main.Item(IDC_BASIC_FEED_EDIT).Text(), L"25.4");
+        main.Item(IDC_BASIC_MEDIA_LIST).Select(L"40 mm roll");
+        main.Item(IDC_BASIC_LENGTH_EDIT).Type(L"127");
+        main.Item(IDC_BASIC_COPIES_EDIT).Type(L"4");
+        main.Item(IDC_MAIN_TABS).Select(2);
+        main.Item(IDC_OTHER_INCHES).Click();
+        main.Item(IDOK).Click();
+
+        EXPECT_EQ(LengthAndFeed(), (Texts{L"5.00", L"1.00"}));
+        EXPECT_EQ(UnitsAndRanges(), (Texts{L"in", L"2.02 - 39.37", L"in", L"0.12 - 5.00"}));
+        EXPECT_EQ(Item(IDC_PAGE_COPIES_EDIT).Text(), L"4");
+    });
+    EXPECT_EQ(result.Public.dmCopies, 4);
+    EXPECT_EQ(std::tuple(result.Public.dmPaperLength, +result.Private.Feed), std::tuple(1270, 300));
+}
+
+TEST_F(Page, ConfirmingTheSheetTakesWhatTheOpenMainWindowShows)
+{
+    const DriverDevMode result = Work([&] {
+        Item(IDC_PAGE_LENGTH_EDIT).Focus();
+        const Window main = OpenMainWindow();
+        main.Item(IDC_BASIC_COPIES_EDIT).Type(L"4");
+        main.Item(IDC_BASIC_FEED_EDIT).Type(L"10");
+        main.Item(IDC_BASIC_LENGTH_EDIT).Type(L"80");
+        user->Call([&] { SetActiveWindow(sheet->Handle()); });
+        EXPECT_EQ(user->Focused().Id(), IDC_BASIC_LENGTH_EDIT);
+        sheet->Send(PSM_PRESSBUTTON, PSBTN_OK);
+        user->WaitUntil([&] { return !sheet->Exists(); }, "the sheet to close");
+    });
+    EXPECT_EQ(SizeOf(result), (std::array{501, 580, 800, 118}));
+    EXPECT_EQ(result.Public.dmCopies, 4);
+}
+
+TEST(PageAlone, LeavesOnlyTheMainWindowToBeSeen)
+{
+    const TestPrinter printer(kDesktopModel);
+    const auto result = ShowPreferences(printer, printer.DefaultDevMode(), SheetMode::Alone, [](User& user) {
+        const Window main = user.WaitForWindowWith(IDC_MAIN_TABS);
+        EXPECT_EQ(user.Windows(), std::vector{main});
+        main.Item(IDC_BASIC_COPIES_EDIT).Type(L"4");
+        main.Item(IDOK).Click();
+    });
+    EXPECT_EQ(result.DevMode.Public.dmCopies, 4);
 }
 
 } // namespace

@@ -41,6 +41,14 @@ void KeepUneditedLength(DriverDevMode& devMode, const DriverDevMode& saved)
     paper.dmFields |= DM_PAPERLENGTH;
 }
 
+// The sheet can be confirmed while its main settings window is still open and has not told of its edits.
+void NoteEditsOfOpenWindow(PrinterContext& context)
+{
+    const PrivateDevMode& saved = context.SavedDevMode.Private;
+    context.LengthEdited |= context.DevMode.Private.DisplayLength != saved.DisplayLength;
+    context.FeedEdited |= context.DevMode.Private.Feed != saved.Feed;
+}
+
 } // namespace
 
 void ConfirmSettings(PrinterContext& context)
@@ -58,6 +66,8 @@ void ConfirmSettings(PrinterContext& context)
     else
         CopyWideField(devMode.Public.dmFormName, MediaName(medium.Record, devMode.Private.Unit));
 
+    if (context.Embedded && context.MainDialogWindow)
+        NoteEditsOfOpenWindow(context);
     const bool freeSize = !match.LabelIndex && !medium.HasFixedSize();
     if (freeSize && !context.LengthEdited)
         KeepUneditedLength(devMode, context.SavedDevMode);

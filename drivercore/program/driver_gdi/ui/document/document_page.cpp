@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr UINT WM_PASS_ON_ACTIVATION = WM_MAIN_DIALOG_CLOSED + 1;
+
 constexpr UINT_PTR kEditTimer = 1;
 constexpr UINT kEditPauseMs = 1500;
 
@@ -73,6 +75,10 @@ INT_PTR DocumentPage::OnMessage(const DialogMessage& message)
     case WM_ACTIVATE:
         OnActivate(LOWORD(message.WParam));
         return FALSE;
+    case WM_PASS_ON_ACTIVATION:
+        if (context_.MainDialogWindow)
+            SetActiveWindow(context_.MainDialogWindow);
+        return TRUE;
     case WM_NOTIFY:
         return OnNotify(message.Notification().code);
     case WM_COMMAND:
@@ -132,9 +138,9 @@ void DocumentPage::OpenSettings()
 
 void DocumentPage::OnActivate(WPARAM state) const
 {
-    // A window that is being destroyed is hidden before the sheet becomes active again.
-    if (state != WA_INACTIVE && IsWindowVisible(context_.MainDialogWindow))
-        SetActiveWindow(context_.MainDialogWindow);
+    // Not at once: the sheet has yet to restore its focus, which would activate it again, and so on without end.
+    if (state != WA_INACTIVE && context_.MainDialogWindow)
+        PostMessageW(page_, WM_PASS_ON_ACTIVATION, 0, 0);
 }
 
 INT_PTR DocumentPage::OnNotify(UINT code)

@@ -178,8 +178,8 @@ void PageView::ShowLength(PageEdit edit) const
 
     // Last, since setting a scroll bar's range can enable it.
     const bool adjustable = !IsContinuousMedia(context_.CurrentMedium().Record);
-    Control(ids.Edit).Enable(adjustable);
-    Control(ids.ScrollBar).Enable(adjustable);
+    for (const int id : {ids.Edit, ids.Unit, ids.ScrollBar, ids.Range})
+        Control(id).Enable(adjustable);
 }
 
 void PageView::WriteEdit(const DlgControl& edit, const std::wstring& text) const
