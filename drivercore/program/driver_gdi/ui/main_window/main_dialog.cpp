@@ -116,6 +116,8 @@ void MainDialog::OnInitDialog(HWND window)
     else
         LayoutButtonsWithoutApply();
     UpdateApplyButton();
+    // The window was on show while its buttons passed over each other.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // The sheets connect their slots as they are created, so this order is also the one in which they hear of changes.

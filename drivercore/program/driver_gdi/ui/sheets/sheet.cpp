@@ -2,7 +2,7 @@
 
 HWND Sheet::Create(HWND tabControl)
 {
-    return state_.CreateChildDialog(templateName_, tabControl, SheetDlgProc, this);
+    return state_.CreateChildDialog(templateName_, tabControl, procedure_, this);
 }
 
 DlgControl Sheet::OptionBox(Feature feature) const
@@ -24,12 +24,12 @@ void Sheet::OfferOption(Feature feature, UINT textId) const
     box.Offer(true);
 }
 
-INT_PTR CALLBACK Sheet::SheetDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR Sheet::Dispatch(const DialogMessage& message)
 {
-    return DispatchDialogMessage<Sheet>({window, message, wParam, lParam}, &Sheet::Dispatch);
+    return DispatchDialogMessage<Sheet>(message, &Sheet::Answer);
 }
 
-INT_PTR Sheet::Dispatch(const DialogMessage& message)
+INT_PTR Sheet::Answer(const DialogMessage& message)
 {
     switch (message.Id) {
     case WM_INITDIALOG:

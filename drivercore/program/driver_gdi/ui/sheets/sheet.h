@@ -14,8 +14,14 @@ public:
     // The sheet's window, still hidden; null when it cannot be created.
     HWND Create(HWND tabControl);
 
+    // The body of every sheet's dialog procedure.
+    static INT_PTR Dispatch(const DialogMessage& message);
+
 protected:
-    Sheet(MainDialogState& state, const wchar_t* templateName) : state_(state), templateName_(templateName) {}
+    Sheet(MainDialogState& state, const wchar_t* templateName, DLGPROC procedure)
+        : state_(state), templateName_(templateName), procedure_(procedure)
+    {
+    }
     ~Sheet() = default;
 
     virtual void Init() = 0;
@@ -36,9 +42,9 @@ protected:
     MainDialogState& state_;
 
 private:
-    static INT_PTR CALLBACK SheetDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    INT_PTR Dispatch(const DialogMessage& message);
+    INT_PTR Answer(const DialogMessage& message);
 
     const wchar_t* templateName_;
+    DLGPROC procedure_;
     HWND window_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "ui/main_window/panel/printer_info_sheet.h"
 
 #include "resource_module/dialogs/printer_info_sheet.h"
+#include "resource_module/pictures/pictures.h"
+#include "ui/about/support_dialog.h"
 #include "ui/controls/drawing.h"
 #include "ui/controls/texts.h"
 
@@ -65,7 +67,7 @@ INT_PTR PrinterInfoSheet::OnMessage(const DialogMessage& message)
         return WhiteBrush();
     case WM_COMMAND:
         if (message.ControlId() == IDC_PANEL_SUPPORT)
-            ShowSupportDialog();
+            OnSupportButton();
         return TRUE;
     case WM_PRNINF_REFRESH:
         Refresh();
@@ -159,7 +161,10 @@ bool PrinterInfoSheet::IsInEffect(int controlId) const
     }
 }
 
-void PrinterInfoSheet::ShowSupportDialog() const {}
+void PrinterInfoSheet::OnSupportButton() const
+{
+    ShowSupportDialog(state_.Context, GetParent(window_), state_.Pictures.Picture(IDB_SUPPORT));
+}
 
 LabelLayout PrinterInfoSheet::CurrentLayout() const
 {

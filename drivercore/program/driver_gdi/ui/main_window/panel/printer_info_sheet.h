@@ -21,7 +21,7 @@ private:
     void OnPaint() const;
     void PrepareText(HDC dc, int controlId) const;
     bool IsInEffect(int controlId) const;
-    void ShowSupportDialog() const;
+    void OnSupportButton() const;
 
     LabelLayout CurrentLayout() const;
     DlgControl Control(int id) const { return {window_, id}; }

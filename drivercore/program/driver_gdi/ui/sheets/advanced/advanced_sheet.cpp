@@ -5,6 +5,7 @@
 #include "resource_module/strings/sheets.h"
 #include "ui/controls/drawing.h"
 #include "ui/sheets/advanced/bright_contrast_sample.h"
+#include "ui/tools/companion_tools.h"
 
 #include <commctrl.h>
 
@@ -37,9 +38,14 @@ bool IsRemotePrinter(const SpoolerPrinter& printer)
     return printer.Info() && (printer.Info()->Attributes & PRINTER_ATTRIBUTE_LOCAL) == 0;
 }
 
+INT_PTR CALLBACK AdvancedSheetDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Sheet::Dispatch({window, message, wParam, lParam});
+}
+
 } // namespace
 
-AdvancedSheet::AdvancedSheet(MainDialogState& state) : Sheet(state, ADVANCED_SHEET_TEMPLATE) {}
+AdvancedSheet::AdvancedSheet(MainDialogState& state) : Sheet(state, ADVANCED_SHEET_TEMPLATE, AdvancedSheetDlgProc) {}
 
 void AdvancedSheet::Init()
 {
@@ -182,6 +188,17 @@ void AdvancedSheet::RestoreDefaults()
     state_.RefreshWholeSummary();
 }
 
-void AdvancedSheet::LaunchLabelFormatTool() const {}
+void AdvancedSheet::LaunchLabelFormatTool() const
+{
+    if (LaunchCompanionTool(state_.Context, Window(), CompanionTool::LabelFormat) == LaunchResult::NoPrinterName)
+        Control(IDC_ADVANCED_LABEL_FORMAT_TOOL).Enable(false);
+}
 
-void AdvancedSheet::LaunchDistPrintTool() const {}
+void AdvancedSheet::LaunchDistPrintTool() const
+{
+    if (LaunchCompanionTool(state_.Context, Window(), CompanionTool::DistributedPrinting) !=
+        LaunchResult::NoPrinterName)
+        return;
+    Control(IDC_ADVANCED_DISTRIBUTED_PRINTING).Enable(false);
+    Control(IDC_ADVANCED_DIST_PRINT_TOOL).Enable(false);
+}

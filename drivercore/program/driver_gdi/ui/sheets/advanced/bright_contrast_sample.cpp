@@ -44,11 +44,13 @@ RGBQUAD AdjustColorChannels(RGBQUAD color, int brightness, int contrast)
     return color;
 }
 
-RGBQUAD BrightContrastSample::AdjustPaletteEntry(RGBQUAD color) const
+void BrightContrastSample::AdjustPalette(std::span<RGBQUAD> palette) const
 {
-    const RGBQUAD adjusted = AdjustColorChannels(color, brightness_, contrast_);
-    const BYTE grey = ToChannel(0.3 * adjusted.rgbRed + 0.1 * adjusted.rgbGreen + 0.6 * adjusted.rgbBlue);
-    return {grey, grey, grey, 0};
+    for (RGBQUAD& entry : palette) {
+        const RGBQUAD adjusted = AdjustColorChannels(entry, brightness_, contrast_);
+        const BYTE grey = ToChannel(0.3 * adjusted.rgbRed + 0.1 * adjusted.rgbGreen + 0.6 * adjusted.rgbBlue);
+        entry = {grey, grey, grey, 0};
+    }
 }
 
 void BrightContrastSample::Paint(HDC dc, const DlgControl& area, HMODULE resourceModule) const
@@ -59,10 +61,8 @@ void BrightContrastSample::Paint(HDC dc, const DlgControl& area, HMODULE resourc
     if (!place || pixelOffset < sizeof(BITMAPFILEHEADER) || pixelOffset >= file.size())
         return;
     auto info = FromBytes<PaletteBitmapInfo>(file.subspan(sizeof(BITMAPFILEHEADER)));
-    if (info.Header.biSize == sizeof(BITMAPINFOHEADER)) {
-        for (RGBQUAD& entry : info.Palette)
-            entry = AdjustPaletteEntry(entry);
-    }
+    if (info.Header.biSize == sizeof(BITMAPINFOHEADER))
+        AdjustPalette(info.Palette);
 
     const bool mirrored = IsRtlLayout(area.Window());
     const int width = place->right - place->left;

@@ -3,6 +3,8 @@
 
 #include "ui/controls/dlg_control.h"
 
+#include <span>
+
 // Both settings run from -20 to 20.
 RGBQUAD AdjustColorChannels(RGBQUAD color, int brightness, int contrast);
 
@@ -10,8 +12,8 @@ class BrightContrastSample {
 public:
     BrightContrastSample(int brightness, int contrast) : brightness_(brightness), contrast_(contrast) {}
 
-    // The grey that takes a palette entry's place.
-    RGBQUAD AdjustPaletteEntry(RGBQUAD color) const;
+    // Replaces every colour by its adjusted grey.
+    void AdjustPalette(std::span<RGBQUAD> palette) const;
 
     // Draws into the control's parent; nothing when the module has no usable sample.
     void Paint(HDC dc, const DlgControl& area, HMODULE resourceModule) const;

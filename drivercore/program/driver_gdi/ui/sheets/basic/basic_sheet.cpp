@@ -6,6 +6,7 @@
 #include "ui/context/display_lengths.h"
 #include "ui/controls/drawing.h"
 #include "ui/sheets/basic/basic_rules.h"
+#include "ui/tools/companion_tools.h"
 
 #include <commctrl.h>
 
@@ -39,11 +40,16 @@ auto UpdateBasicSheet(BasicSheet& sheet)
     return boost::bind(&BasicSheet::Update, &sheet, boost::placeholders::_1);
 }
 
+INT_PTR CALLBACK BasicSheetDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Sheet::Dispatch({window, message, wParam, lParam});
+}
+
 } // namespace
 
 BasicSheet::BasicSheet(MainDialogState& state)
-    : Sheet(state, BASIC_SHEET_TEMPLATE), length_(kLengthEdit), feed_(kFeedEdit), copies_(kCopiesEdit),
-      cutInterval_(kCutIntervalEdit)
+    : Sheet(state, BASIC_SHEET_TEMPLATE, BasicSheetDlgProc), length_(kLengthEdit), feed_(kFeedEdit),
+      copies_(kCopiesEdit), cutInterval_(kCutIntervalEdit)
 {
 }
 
@@ -260,4 +266,7 @@ void BasicSheet::RestoreDefaults()
     state_.RefreshWholeSummary();
 }
 
-void BasicSheet::LaunchPaperSetting() const {}
+void BasicSheet::LaunchPaperSetting() const
+{
+    LaunchCompanionTool(state_.Context, Window(), CompanionTool::PaperSetting);
+}

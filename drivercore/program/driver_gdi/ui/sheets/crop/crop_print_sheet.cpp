@@ -16,9 +16,22 @@ struct EnableWhileCropPrinting {
     DlgControl Control;
 };
 
+using UpdateOutputSize = EnableWhileCropPrinting;
+using UpdateProductLabelRadioButton = EnableWhileCropPrinting;
+using UpdateShippingLabelRadioButton = EnableWhileCropPrinting;
+using UpdatePrintOrderVerRadioButton = EnableWhileCropPrinting;
+using UpdatePrintOrderHorRadioButton = EnableWhileCropPrinting;
+
+INT_PTR CALLBACK CropPrintSheetDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Sheet::Dispatch({window, message, wParam, lParam});
+}
+
 } // namespace
 
-CropPrintSheet::CropPrintSheet(MainDialogState& state) : Sheet(state, CROP_PRINT_SHEET_TEMPLATE) {}
+CropPrintSheet::CropPrintSheet(MainDialogState& state) : Sheet(state, CROP_PRINT_SHEET_TEMPLATE, CropPrintSheetDlgProc)
+{
+}
 
 void CropPrintSheet::Init()
 {
@@ -29,9 +42,12 @@ void CropPrintSheet::Init()
 
 void CropPrintSheet::ConnectSlots()
 {
-    for (const int id : {IDC_CROP_OUTPUT_SIZE_LIST, IDC_CROP_PRODUCT_LABEL, IDC_CROP_SHIPPING_LABEL,
-                         IDC_CROP_ORDER_VERTICAL, IDC_CROP_ORDER_HORIZONTAL})
-        state_.SettingsChanged.Connect(EnableWhileCropPrinting{Control(id)});
+    auto& settingsChanged = state_.SettingsChanged;
+    settingsChanged.Connect(UpdateOutputSize{outputSizes_});
+    settingsChanged.Connect(UpdateProductLabelRadioButton{Control(IDC_CROP_PRODUCT_LABEL)});
+    settingsChanged.Connect(UpdateShippingLabelRadioButton{Control(IDC_CROP_SHIPPING_LABEL)});
+    settingsChanged.Connect(UpdatePrintOrderVerRadioButton{Control(IDC_CROP_ORDER_VERTICAL)});
+    settingsChanged.Connect(UpdatePrintOrderHorRadioButton{Control(IDC_CROP_ORDER_HORIZONTAL)});
     state_.UnitChanged.Connect(boost::bind(&CropPrintSheet::UpdateOutputSizeList, this));
     state_.BasicDefaultsRestored.Connect(boost::bind(&CropPrintSheet::UncheckCropPrint, this));
     state_.AdvancedDefaultsRestored.Connect(boost::bind(&CropPrintSheet::UncheckCropPrint, this));

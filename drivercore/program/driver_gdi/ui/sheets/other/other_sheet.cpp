@@ -18,10 +18,15 @@ auto UpdateAdjust4InchSetting(OtherSheet& sheet)
     return boost::bind(&OtherSheet::RestoreDefault4InchSetting, &sheet);
 }
 
+INT_PTR CALLBACK OtherSheetDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Sheet::Dispatch({window, message, wParam, lParam});
+}
+
 } // namespace
 
 OtherSheet::OtherSheet(MainDialogState& state, BasicSheet& basicSheet)
-    : Sheet(state, OTHER_SHEET_TEMPLATE), basicSheet_(basicSheet)
+    : Sheet(state, OTHER_SHEET_TEMPLATE, OtherSheetDlgProc), basicSheet_(basicSheet)
 {
 }
 
