@@ -37,11 +37,11 @@ BOOL CALLBACK CancelWindow(HWND window, LPARAM)
     return TRUE;
 }
 
-void CancelWindows(UiThread& thread)
+void CancelWindows(UiThread& thread, const std::string& cause)
 {
     for (int round = 0; !thread.FinishesWithin(kRoundTime); ++round) {
         if (round == kCloseRounds)
-            AbandonHungProcess("the windows do not close");
+            AbandonHungProcess((cause + ", and the windows cannot be cancelled").c_str());
         EnumThreadWindows(thread.Id(), CancelWindow, 0);
         thread.Settle();
     }
@@ -53,8 +53,11 @@ void RunScript(UiThread& thread, const std::function<void(User&)>& script)
         User user(thread);
         script(user);
         user.WaitUntil([&] { return thread.FinishesWithin(0ms); }, "the windows to close");
+    } catch (const std::exception& error) {
+        CancelWindows(thread, error.what());
+        throw;
     } catch (...) {
-        CancelWindows(thread);
+        CancelWindows(thread, "the script failed");
         throw;
     }
 }

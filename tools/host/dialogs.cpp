@@ -61,7 +61,7 @@ std::wstring OptionNames(const PrivateDevMode& settings)
         {settings.NoCutAtEnd, L"no cut at end"},
         {settings.PeelerFunction, L"peeler"},
         {settings.Mirror, L"mirror"},
-        {settings.RotateDegree, L"rotated"},
+        {settings.RotateDegree, L"rotate 180"},
         {settings.Collate, L"collate"},
         {settings.ReverseOrder, L"reverse order"},
         {IsCropOn(settings.CropPrint), L"crop printing"},
