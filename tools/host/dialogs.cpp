@@ -38,9 +38,11 @@ void Print(const char* name, std::wstring_view value)
     std::printf("  %-24s%s\n", (name + std::string(":")).c_str(), WideToAnsiAcp(value).c_str());
 }
 
-std::wstring Millimetres(std::int64_t tenthMm)
+std::wstring LengthText(std::int32_t tenthMm, LengthUnit unit)
 {
-    return FormatTenths(static_cast<std::uint32_t>(tenthMm), L'.') + L" mm";
+    if (unit == LengthUnit::Inch)
+        return FormatHundredths(TenthMmToHundredthInch(tenthMm), L'.') + L" in";
+    return FormatTenths(tenthMm, L'.') + L" mm";
 }
 
 const wchar_t* HalftoneName(HalftoneMethod method)
@@ -61,7 +63,6 @@ std::wstring OptionNames(const PrivateDevMode& settings)
         {settings.NoCutAtEnd, L"no cut at end"},
         {settings.PeelerFunction, L"peeler"},
         {settings.Mirror, L"mirror"},
-        {settings.RotateDegree, L"rotate 180"},
         {settings.Collate, L"collate"},
         {settings.ReverseOrder, L"reverse order"},
         {IsCropOn(settings.CropPrint), L"crop printing"},
@@ -79,9 +80,9 @@ void PrintSettings(const DriverDevMode& devMode)
     const DEVMODEW& paper = devMode.Public;
     const PrivateDevMode& settings = devMode.Private;
     Print("Medium", FieldText(paper.dmFormName));
-    Print("Width", Millimetres(paper.dmPaperWidth));
-    Print("Length", Millimetres(paper.dmPaperLength));
-    Print("Feed", Millimetres(DotsToTenthMm(settings.Feed, paper.dmYResolution)));
+    Print("Width", LengthText(paper.dmPaperWidth, settings.Unit));
+    Print("Length", LengthText(paper.dmPaperLength, settings.Unit));
+    Print("Feed", LengthText(DotsToTenthMm(settings.Feed, paper.dmYResolution), settings.Unit));
     Print("Orientation", paper.dmOrientation == DMORIENT_LANDSCAPE ? L"landscape" : L"portrait");
     Print("Copies", std::to_wstring(paper.dmCopies));
     Print("Resolution",
