@@ -11,11 +11,10 @@ int wmain()
     GetCurrentDirectoryW(MAX_PATH, folder);
     const std::wstring record = std::to_wstring(GetCurrentProcessId()) + L'\n' + folder + L'\n' + GetCommandLineW();
 
-    // The record gets its name only when it is complete.
-    const std::wstring draft = program + std::wstring(L".draft");
-    const HANDLE file = CreateFileW(draft.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    // The file is not shared, so nobody reads it before it is complete.
+    const std::wstring name = program + std::wstring(L".record");
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
     WriteFile(file, record.data(), record.size() * sizeof(wchar_t), &written, nullptr);
-    CloseHandle(file);
-    return !MoveFileExW(draft.c_str(), (program + std::wstring(L".record")).c_str(), MOVEFILE_REPLACE_EXISTING);
+    return !CloseHandle(file);
 }

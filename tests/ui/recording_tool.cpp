@@ -5,6 +5,7 @@
 namespace {
 
 constexpr DWORD kTimeoutMs = 60'000;
+constexpr DWORD kPollMs = 10;
 
 } // namespace
 
@@ -24,13 +25,12 @@ RecordingTool::~RecordingTool()
 
 ToolLaunch RecordingTool::WaitForLaunch() const
 {
-    const UniqueOf<HANDLE, FindCloseChangeNotification> change(
-        FindFirstChangeNotificationW(InstalledFolder().c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME));
-    while (!exists(record_)) {
-        Require(WaitForSingleObject(change.get(), kTimeoutMs) == WAIT_OBJECT_0, "see the tool start");
-        FindNextChangeNotification(change.get());
+    // Another program starts in its own time, and there is no handle to wait on yet.
+    std::string bytes;
+    for (DWORD waitedMs = 0; (bytes = ReadWholeFile(record_)).empty(); waitedMs += kPollMs) {
+        Require(waitedMs < kTimeoutMs, "see the tool start");
+        Sleep(kPollMs);
     }
-    const std::string bytes = ReadWholeFile(record_);
     DeleteFileW(record_.c_str());
 
     std::wistringstream lines({reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)});

@@ -25,6 +25,7 @@ std::vector<Window> ListWindows(UiThread& thread, Enumerate enumerate)
     std::vector<HWND> handles;
     enumerate(CollectHandle, reinterpret_cast<LPARAM>(&handles));
     std::vector<Window> windows;
+    windows.reserve(handles.size());
     for (const HWND handle : handles)
         windows.emplace_back(thread, handle);
     return windows;

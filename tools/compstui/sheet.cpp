@@ -129,6 +129,7 @@ LONG Sheet::Show(HWND owner)
         return ERR_CPSUI_GETLASTERROR;
 
     std::vector<PROPSHEETPAGEW> definitions;
+    definitions.reserve(pages_.size());
     for (const auto& page : pages_)
         definitions.push_back(page->Attach(std::bind_front(&Sheet::OnApply, this)));
     const std::wstring title = Title(header);
