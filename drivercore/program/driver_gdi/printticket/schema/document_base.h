@@ -72,11 +72,13 @@ private:
     void RemoveFirst(const CXPathQuery& query);
 
     DomNode CreateNode(DOMNodeType type, Keyword name, const wchar_t* uri) const;
-    void SetNamespacedAttribute(IXMLDOMElement& element, Keyword name, const wchar_t* uri, Keyword value) const;
+    void SetNamespacedAttribute(IXMLDOMElement& element, Keyword name, const wchar_t* uri) const;
+    DomElement CreateValue(Keyword type, std::wstring_view text) const;
     DomElement CreateValueHolder(const wchar_t* element, Keyword name, Keyword type, std::wstring_view text) const;
     DomElement CreateIntegerHolder(const wchar_t* element, Keyword name, std::int32_t value) const;
 
     DomDocument document_;
     DomElement root_;
     NamespacePrefixes prefixes_;
+    mutable DomElement blankValue_; // made when first needed
 };

@@ -37,7 +37,8 @@ std::vector<Attribute> ListAttributes(IXMLDOMNode& element)
     Check(map->get_length(&count));
 
     std::vector<Attribute> attributes;
-    for (LONG index = 0; index < count; ++index) {
+    // On an element with nothing but declarations, one MSXML has the last of them an index further on.
+    for (LONG index = 0; index <= count; ++index) {
         DomNode attribute;
         if (map->get_item(index, attribute.Receive()) != S_OK)
             continue;

@@ -1,6 +1,10 @@
 #include "printticket/schema/document_base.h"
 #include "printticket/schema/failure.h"
 
+namespace {
+constexpr Keyword kTypeAttribute{Namespace::SchemaInstance, L"type"};
+} // namespace
+
 DomNode CPrintSchemaDocumentBase::CreateNode(DOMNodeType type, Keyword name, const wchar_t* uri) const
 {
     VARIANT typeArgument{};
@@ -22,15 +26,28 @@ void CPrintSchemaDocumentBase::SetKeywordAttribute(IXMLDOMElement& element, cons
     SetAttribute(element, attribute, Qualify(value));
 }
 
-void CPrintSchemaDocumentBase::SetNamespacedAttribute(IXMLDOMElement& element, Keyword name, const wchar_t* uri,
-                                                      Keyword value) const
+void CPrintSchemaDocumentBase::SetNamespacedAttribute(IXMLDOMElement& element, Keyword name, const wchar_t* uri) const
 {
-    const DomNode attribute = CreateNode(NODE_ATTRIBUTE, name, uri);
-    Check(attribute->put_text(CComBSTR(Qualify(value))));
-    CComPtr<IXMLDOMAttribute> typed;
-    Check(attribute->QueryInterface(IID_IXMLDOMAttribute, typed.ReceiveUntyped()));
+    CComPtr<IXMLDOMAttribute> attribute;
+    Check(CreateNode(NODE_ATTRIBUTE, name, uri)->QueryInterface(IID_IXMLDOMAttribute, attribute.ReceiveUntyped()));
     CComPtr<IXMLDOMAttribute> replaced;
-    Check(element.setAttributeNode(typed, replaced.Receive()));
+    Check(element.setAttributeNode(attribute, replaced.Receive()));
+}
+
+// Values are copies of one blank value, since not every MSXML frees all of a newly made attribute with a namespace.
+DomElement CPrintSchemaDocumentBase::CreateValue(Keyword type, std::wstring_view text) const
+{
+    if (!blankValue_) {
+        const DomElement blank = CreateFrameworkElement(L"Value");
+        SetNamespacedAttribute(*blank, kTypeAttribute, kSchemaInstanceUri);
+        blankValue_ = blank;
+    }
+    DomNode copy;
+    Check(blankValue_->cloneNode(VARIANT_TRUE, copy.Receive()));
+    DomElement value = AsElement(*copy);
+    SetKeywordAttribute(*value, Qualify(kTypeAttribute).Text(), type);
+    Check(value->put_text(CComBSTR(text)));
+    return value;
 }
 
 DomElement CPrintSchemaDocumentBase::CreateNamedElement(const wchar_t* element, Keyword name) const
@@ -44,10 +61,7 @@ DomElement CPrintSchemaDocumentBase::CreateValueHolder(const wchar_t* element, K
                                                        std::wstring_view text) const
 {
     DomElement holder = CreateNamedElement(element, name);
-    const DomElement value = CreateFrameworkElement(L"Value");
-    SetNamespacedAttribute(*value, {Namespace::SchemaInstance, L"type"}, kSchemaInstanceUri, type);
-    Check(value->put_text(CComBSTR(text)));
-    AppendChild(*holder, value);
+    AppendChild(*holder, CreateValue(type, text));
     return holder;
 }
 

@@ -25,7 +25,7 @@ DomElement AsElement(IXMLDOMNode& node);
 CHeapWString GetText(IXMLDOMNode& node);
 std::optional<CHeapWString> GetAttribute(IXMLDOMNode& node, std::wstring_view name);
 
-// For an attribute outside any namespace, and for a namespace declaration.
+// An attribute that is new to the element gets no namespace, whatever its prefix.
 void SetAttribute(IXMLDOMElement& element, std::wstring_view name, std::wstring_view value);
 
 void AppendChild(IXMLDOMNode& parent, IXMLDOMNode* child);
