@@ -1,0 +1,66 @@
+#include "tests/printticket/ticket_support.h"
+
+namespace {
+
+TEST(CropPrint, KeepsTheChoiceOfShippingLabels)
+{
+    const BoundPrinter printer(kShippingModel);
+    for (const int mode : {0, 1, 2, 3}) {
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Private.CropPrint = static_cast<CropMode>(mode);
+        const DomDocument ticket = printer.Provider.ToTicket(devMode);
+        ExpectValues(ticket, {{"kqpsk:PageCropPrint", mode >= 2 ? "kqpsk:CropBarcode" : "psk:None"}});
+        EXPECT_EQ(printer.Provider.ToDevMode(ticket, devMode).Private.CropPrint, devMode.Private.CropPrint);
+        const DomDocument off = Ticket(Pick("kqpsk:PageCropPrint", "psk:None"));
+        EXPECT_EQ(static_cast<int>(printer.Provider.ToDevMode(off, devMode).Private.CropPrint), mode % 2);
+    }
+}
+
+TEST(CropPrint, ForcesPlainPrintingAndLosesNothingElse)
+{
+    const BoundPrinter printer(kShippingModel);
+    DriverDevMode devMode = printer.Defaults;
+    devMode.Public.dmPaperSize = 523;
+    devMode.Private.CropPrint = CropMode::OnProduct;
+    devMode.Private.LabelLength = 640;
+    devMode.Private.Mirror = devMode.Private.CutRearBlank = 1;
+    devMode.Private.Contrast = 5;
+    devMode.Private.CutEveryNum = 8;
+    const DomDocument ticket = printer.Provider.ToTicket(devMode);
+    ExpectValues(ticket, {{"psk:PageMirrorImage", "psk:None"},
+                          {"kqpsk:PageRollFeedToEndOfSheet", "kqpsk:FeedToMediaSize"},
+                          {"kqpsk:DocumentHalftone", "kqpsk:Binary"},
+                          {"kqpsk:PageAdjustPrintArea", "kqpsk:Adjust4Inch"},
+                          {"kqpsk:DocumentContrast", "5"},
+                          {"psk:PageMediaSizeMediaSizeHeight", "64000"},
+                          {"kqpsk:JobCutSheetCount", "8"}});
+    EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), S_PT_CONFLICT_RESOLVED);
+}
+
+TEST(CropPrint, IsSwitchedOnByTheCropPaper)
+{
+    const BoundPrinter printer(kShippingModel);
+    const DomDocument ticket = Ticket(Medium(472, "297000") + Pick("kqpsk:PageCropPrint", "psk:None"));
+    EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), S_PT_CONFLICT_RESOLVED);
+    ExpectValues(ticket, {{"kqpsk:PageCropPrint", "kqpsk:CropBarcode"},
+                          {"kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize521"},
+                          {"kqpsk:PagePrintOrder", "kqpsk:Vertically"},
+                          {"kqpsk:DocumentHalftone", "kqpsk:Binary"}});
+}
+
+TEST(CropPrint, RefusesAnOutputSizeThatIsNotOffered)
+{
+    BoundPrinter printer(kShippingModel);
+    for (const char* size : {"kqpsk:CustomMediaSize472", "kqpsk:CustomMediaSize999"}) {
+        const DomDocument ticket =
+            Ticket(Pick("kqpsk:PageOutputMediaSize", size) + Parameter("psk:JobCopiesAllDocuments", "3"));
+        DriverDevMode output;
+        EXPECT_EQ(printer.Provider.TryToDevMode(ticket, 560, &printer.Defaults.Public, output), E_FAIL);
+        EXPECT_EQ(output.Public.dmCopies, 3);
+        ExpectValues(printer.Provider.Capabilities(ticket),
+                     {{"kqpsk:PageCropPrint", "psk:None kqpsk:CropBarcode"}, {"kqpsk:PageOutputMediaSize", "absent"}});
+        EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), E_FAIL);
+    }
+}
+
+} // namespace

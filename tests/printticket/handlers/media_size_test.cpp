@@ -1,0 +1,91 @@
+#include "tests/printticket/ticket_support.h"
+
+namespace {
+
+std::string OfSize(const std::string& widthMicrons, const std::string& heightMicrons)
+{
+    return Pick("psk:PageMediaSize", "psk:ISOA4",
+                Scored("psk:MediaSizeWidth", widthMicrons) + Scored("psk:MediaSizeHeight", heightMicrons));
+}
+
+TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
+{
+    const BoundPrinter printer(kDesktopModel, {{"max-length = 1000", "max-length = 3200"}});
+    const std::string complete =
+        Pick("psk:PageOrientation", "psk:Portrait") + Pick("kqpsk:JobUnit", "kqpsk:mm") +
+        Pick("kqpsk:PageRotateImage", "psk:None") + Pick("psk:PageMediaType", "psk:Label") +
+        Pick("psk:PageOutputQuality", "psk:Normal") +
+        Pick("psk:PageResolution", "psk:Any", Scored("psk:ResolutionX", "300") + Scored("psk:ResolutionY", "300")) +
+        "<psf:Property name='kqpsk:PageMediaSizeData'><psf:Property name='kqpsk:PaperType'>"
+        "<psf:Value>DiecutLabel</psf:Value></psf:Property></psf:Property>";
+    const std::string feed = Parameter("kqpsk:PageMediaSizeMediaSizeHeightOffset", "3000");
+    const struct {
+        std::string Content;
+        int Paper, LengthTenthMm;
+        std::uint32_t LengthDots;
+        int FeedDots;
+        bool Conflict;
+    } cases[] = {
+        {Medium(502, "715900", "10000"), 502, 7159, 8456, 118, false},
+        {Medium(502, "715800abc", "0"), 502, 7158, 8454, 0, false},
+        {Medium(502, "1000"), 502, 10, 12, 35, false},
+        {Medium(502, "7000000"), 502, 30000, 35433, 35, true},
+        {Medium(502, "99999999999"), 502, 30000, 35433, 35, true},
+        {Medium(501, "7000000"), 501, 32000, 37795, 35, true},
+        {Medium(502, "-1"), 502, 1000, 1181, 35, true},
+        {Medium(502, "100000", "9000000"), 502, 1000, 1181, 1500, true},
+        {Medium(502, "100000", "-5000"), 502, 1000, 1181, 35, true},
+        {Pick("psk:PageMediaSize", "kqpsk:CustomMediaSize503") + feed, 503, 1000, 1181, 35, true},
+        {Pick("psk:PageMediaSize", "kqpsk:CustomMediaSize504") + feed, 504, 890, 1051, 35, true},
+        {OfSize("58000", "100000"), 505, 1000, 1181, 35, false},
+        {OfSize("58000", "29000"), 501, 290, 343, 35, false},
+        {OfSize("40000", "-29000"), 502, 1000, 1181, 35, true},
+        {OfSize("210000", "297000"), 501, 1000, 1181, 35, true},
+        {"", 501, 1000, 1181, 35, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Content);
+        const DriverDevMode converted = printer.Convert(row.Content);
+        EXPECT_EQ(converted.Public.dmPaperSize, row.Paper);
+        EXPECT_EQ(converted.Public.dmPaperLength, row.LengthTenthMm);
+        EXPECT_EQ(std::int64_t{converted.Private.DisplayLength}, row.LengthTenthMm);
+        EXPECT_EQ(+converted.Private.Length, row.LengthDots);
+        EXPECT_EQ(+converted.Private.Feed, row.FeedDots);
+        EXPECT_EQ(printer.Provider->ValidatePrintTicket(Ticket(row.Content + complete)),
+                  row.Conflict ? S_PT_CONFLICT_RESOLVED : S_PT_NO_CONFLICT);
+    }
+}
+
+TEST(MediaSize, NamesTheFormInTheTicketsUnit)
+{
+    const BoundPrinter printer(kTapeModel, {{"1.26\" tape, 3 strips", "A name of exactly 32 characters."}});
+    const auto convert = [&](int paper, const char* unit) {
+        return printer.Convert(Medium(paper, "70000") + Pick("kqpsk:JobUnit", unit));
+    };
+    EXPECT_STREQ(convert(544, "kqpsk:mm").Public.dmFormName, L"32 mm tape, 2 strips");
+    EXPECT_STREQ(convert(544, "kqpsk:inch").Public.dmFormName, L"1.26\" tape, 2 strips");
+    EXPECT_STREQ(convert(545, "kqpsk:inch").Public.dmFormName, L"");
+    EXPECT_EQ(convert(545, "kqpsk:mm").Private.SplitCount - convert(541, "kqpsk:mm").Private.SplitCount, 2);
+}
+
+TEST(MediaSize, FindsACustomSizeByItsMeasuresAndAnUnknownPaperAsTheDefault)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const struct {
+        short Paper, Width, Length;
+        const char *Option, *PaperType;
+    } cases[] = {{256, 400, 777, "kqpsk:CustomMediaSize502", "ContinuousLengthTape"},
+                 {256, 580, 1000, "kqpsk:CustomMediaSize505", "DiecutLabel"},
+                 {256, 333, 777, "kqpsk:CustomMediaSize501", "ContinuousLengthTape"},
+                 {DMPAPER_A4, 400, 777, "kqpsk:CustomMediaSize501", "ContinuousLengthTape"}};
+    for (const auto& [paper, width, length, option, paperType] : cases) {
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Public.dmPaperSize = paper;
+        devMode.Public.dmPaperWidth = width;
+        devMode.Public.dmPaperLength = length;
+        ExpectValues(printer.Provider.ToTicket(devMode),
+                     {{"psk:PageMediaSize", option}, {"kqpsk:PaperType", paperType}});
+    }
+}
+
+} // namespace

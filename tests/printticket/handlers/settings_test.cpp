@@ -1,0 +1,129 @@
+#include "tests/printticket/ticket_support.h"
+
+namespace {
+
+using Field = std::int64_t (*)(const DriverDevMode&);
+#define FIELD(path) [](const DriverDevMode& devMode) { return static_cast<std::int64_t>(devMode.path); }
+
+TEST(Settings, LimitATicketsNumbersToTheirRanges)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const struct {
+        const char* Name;
+        Field Read;
+        const char *TooLow, *TooHigh;
+        std::int64_t Min, Max;
+    } cases[] = {
+        {"psk:JobCopiesAllDocuments", FIELD(Public.dmCopies), "none", "70000", 1, 9999},
+        {"psk:JobCopiesAllDocuments", FIELD(Public.dmCopies), "-4294967290", "4294967298", 1, 9999},
+        {"kqpsk:DocumentBrightness", FIELD(Private.Brightness), "-200", "200", -20, 20},
+        {"kqpsk:DocumentContrast", FIELD(Private.Contrast), "-21", "21", -20, 20},
+        {"kqpsk:PageRedReplacementLevel", FIELD(Private.RedLevel), "-300", "300", -20, 20},
+        {"kqpsk:JobCutSheetCount", FIELD(Private.CutEveryNum), "0", "150", 1, 99},
+        {"kqpsk:JobRollReelLength", FIELD(Private.TapeLength), "-5", "2000000000", 11811, 779527},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(row.Read(printer.Convert(Parameter(row.Name, row.TooLow))), row.Min) << row.Name;
+        EXPECT_EQ(row.Read(printer.Convert(Parameter(row.Name, row.TooHigh))), row.Max) << row.Name;
+    }
+}
+
+TEST(Settings, AcceptOnlyTheirOwnKeywordsAndPrefixes)
+{
+    const BoundPrinter printer(kTapeModel);
+    const auto byOptionName = [](const std::string& name) {
+        return "<psf:Feature name='psk:DocumentCollate'>" + Scored("psk:OptionName", name) + "</psf:Feature>";
+    };
+    const struct {
+        std::string Content;
+        Field Read;
+        std::int64_t Expected;
+    } cases[] = {
+        {Pick("psk:DocumentCollate", "Collated"), FIELD(Private.Collate), 1},
+        {byOptionName("psk:Collated"), FIELD(Private.Collate), 1},
+        {Pick("psk:DocumentCollate", "psk:collated"), FIELD(Private.Collate), 0},
+        {Pick("psk:DocumentCollate", "kqpsk:Collated"), FIELD(Private.Collate), 0},
+        {Pick("psk:DocumentCollate", ""), FIELD(Private.Collate), 0},
+        {Pick("psk:PageMirrorImage", "kqpsk:MirrorImageWidth"), FIELD(Private.Mirror), 0},
+        {Pick("psk:PageOrientation", "kqpsk:Landscape"), FIELD(Public.dmOrientation), DMORIENT_PORTRAIT},
+        {Pick("psk:PageOutputColor", "kqpsk:Color"), FIELD(Private.TwoColorPrint), 0},
+        {Pick("psk:JobRollCutAtEndOfJob", "kqpsk:None"), FIELD(Private.NoCutAtEnd), 0},
+        {Pick("kqpsk:JobRollHalfCutSheet", "psk:HalfCutSheet"), FIELD(Private.HalfCut), 1},
+        {Pick("kqpsk:JobRollHalfCutSheet", "xsd:HalfCutSheet"), FIELD(Private.HalfCut), 0},
+        {Pick("kqpsk:DocumentHalftone", "psk:Binary"), FIELD(Private.Halftone), 3},
+        {Pick("kqpsk:JobUnit", "psk:mm"), FIELD(Private.Unit), 1},
+        // A ticket is read whatever the model, except that cutting each label has no count.
+        {Pick("kqpsk:JobPeelOffPrinting", "kqpsk:PeelOffLabel"), FIELD(Private.PeelerFunction), 1},
+        {Parameter("kqpsk:JobCutSheetCount", "5"), FIELD(Private.CutEveryNum), 1},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(row.Read(printer.Convert(row.Content)), row.Expected) << row.Content;
+}
+
+TEST(Settings, WriteADeviceModesOddValuesAsDefaults)
+{
+    const BoundPrinter printer(kReelModel);
+    DriverDevMode devMode = printer.Defaults;
+    devMode.Public.dmCopies = 10000;
+    devMode.Private.Brightness = 21;
+    devMode.Private.Collate = 5;
+    devMode.Private.ThickenThinLine = 2;
+    devMode.Private.Halftone = HalftoneMethod{2};
+    devMode.Private.TapeColor = 0x39;
+    devMode.Private.InkColor = 0x25;
+    const DomDocument ticket = printer.Provider.ToTicket(devMode);
+    ExpectValues(ticket, {{"psk:JobCopiesAllDocuments", "1"},
+                          {"kqpsk:DocumentBrightness", "0"},
+                          {"psk:DocumentCollate", "psk:Collated"},
+                          {"kqpsk:JobThinLineManagement", "psk:None"},
+                          {"kqpsk:DocumentHalftone", "kqpsk:ErrorDiffusion"},
+                          {"kqpsk:JobMediaColor", "psk:White"},
+                          {"kqpsk:JobMediaType", "kqpsk:Ribbon"},
+                          {"kqpsk:JobColorantColor", "absent"}});
+    EXPECT_EQ(printer.Provider.ToDevMode(ticket, devMode).Private.InkColor, 0x35);
+}
+
+TEST(Settings, CountTheReelInWholeMetres)
+{
+    const BoundPrinter printer(kReelModel);
+    const struct {
+        std::uint32_t Dots;
+        short Dpi;
+        const char* Microns;
+        std::uint32_t DotsAfterwards;
+    } cases[] = {{779527, 300, "66000000", 779527},
+                 {289371, 300, "25000000", 295275},
+                 {289370, 300, "24000000", 283464},
+                 {295275, 0, "0", 11811}};
+    for (const auto& [dots, dpi, microns, dotsAfterwards] : cases) {
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Private.TapeLength = dots;
+        devMode.Public.dmYResolution = dpi;
+        const DomDocument ticket = printer.Provider.ToTicket(devMode);
+        ExpectValues(ticket, {{"kqpsk:JobRollReelLength", microns}});
+        EXPECT_EQ(+printer.Provider.ToDevMode(ticket, printer.Defaults).Private.TapeLength, dotsAfterwards);
+    }
+}
+
+TEST(Settings, HalveXOnlyWhereTheFontStrokeDoubledIt)
+{
+    const BoundPrinter printer(kTapeModel, {{"360x360 180x180 180x360 360x180 360x720", "180x180 180x360"}});
+    const std::string stroke = Pick("kqpsk:JobArrangeFontStroke", "kqpsk:ArrangeFontStroke");
+    for (const auto& [quality, dpi] : {std::pair{"psk:Normal", 180}, {"psk:High", 360}}) {
+        const DriverDevMode devMode = printer.Convert(stroke + Pick("psk:PageOutputQuality", quality));
+        EXPECT_EQ(devMode.Public.dmPrintQuality, dpi);
+        ExpectValues(printer.Provider.ToTicket(devMode),
+                     {{"psk:ResolutionX", "180"}, {"psk:ResolutionY", std::to_string(dpi)}});
+    }
+}
+
+TEST(Settings, UseTheModelsOwnResolutionWhenTicketsKnowNoneOfIt)
+{
+    const BoundPrinter printer(kReelModel, {{"300x300", "600x600"}});
+    EXPECT_EQ(printer.Convert("").Public.dmYResolution, 600);
+    const DomDocument ticket = MakeTicket();
+    printer.Provider->ValidatePrintTicket(ticket);
+    ExpectValues(ticket, {{"psk:ResolutionX", "600"}, {"psk:ResolutionY", "600"}});
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// The platform's own converter never asks the driver under Wine, which makes it an independent peer.
+#include "tests/printticket/ticket_support.h"
+
+namespace {
+
+class OtherConverter {
+public:
+    explicit OtherConverter(const TestPrinter& printer)
+    {
+        RequireSuccess(PTOpenProvider(printer.Name(), 1, &provider_), "open the converter");
+    }
+    ~OtherConverter() { PTCloseProvider(provider_); }
+
+    DomDocument ToTicket(DEVMODEW devMode) const
+    {
+        const Stream stream;
+        RequireSuccess(PTConvertDevModeToPrintTicket(provider_, sizeof devMode, &devMode, kPTJobScope, stream.Object),
+                       "make a ticket");
+        const DomDocument ticket = CreateDocument();
+        VARIANT_BOOL loaded = VARIANT_FALSE;
+        ticket->load(stream.Rewound(), &loaded);
+        EXPECT_TRUE(loaded);
+        return ticket;
+    }
+
+    DEVMODEW ToDevMode(IXMLDOMDocument2& ticket) const
+    {
+        // It refuses a ticket with a property under the root.
+        for (const DomNode& property : SelectNodes(ticket, L"/*/*[local-name() = 'Property']"))
+            RemoveNode(*property);
+        const Stream stream;
+        RequireSuccess(ticket.save(stream.Rewound()), "save a ticket");
+        stream.Rewound();
+        ULONG size = 0;
+        DEVMODEW* converted = nullptr;
+        RequireSuccess(PTConvertPrintTicketToDevMode(provider_, stream.Object, kUserDefaultDevmode, kPTJobScope, &size,
+                                                     &converted, nullptr),
+                       "read a ticket");
+        const DEVMODEW devMode = *converted;
+        PTReleaseMemory(converted);
+        return devMode;
+    }
+
+private:
+    struct Stream {
+        Stream() { RequireSuccess(CreateStreamOnHGlobal(nullptr, TRUE, Object.Receive()), "create a stream"); }
+
+        VARIANT Rewound() const
+        {
+            Object->Seek({}, STREAM_SEEK_SET, nullptr);
+            VARIANT argument{};
+            V_VT(&argument) = VT_UNKNOWN;
+            V_UNKNOWN(&argument) = Object;
+            return argument;
+        }
+
+        CComPtr<IStream> Object;
+    };
+
+    HPTPROVIDER provider_ = nullptr;
+};
+
+TEST(OtherConverter, AgreesOnTheMediumTheOrientationAndTheCopies)
+{
+    const struct {
+        const wchar_t* Model;
+        short Paper, Width, Length;
+    } cases[] = {{kDesktopModel, 506, 500, 300}, {kShippingModel, 525, 760, 440}, {kTapeModel, 550, 220, 480}};
+    for (const auto& [model, paper, width, length] : cases) {
+        SCOPED_TRACE(paper);
+        const BoundPrinter printer(model);
+        const OtherConverter other(printer);
+
+        DEVMODEW wanted = printer.Defaults.Public;
+        wanted.dmDriverExtra = 0;
+        wanted.dmFields |= DM_SCALE;
+        wanted.dmPaperWidth = width;
+        wanted.dmPaperLength = length;
+        wanted.dmOrientation = DMORIENT_LANDSCAPE;
+        wanted.dmCopies = 6;
+        const DomDocument theirs = other.ToTicket(wanted);
+        EXPECT_EQ(printer.Provider->ValidatePrintTicket(theirs), S_PT_CONFLICT_RESOLVED);
+        const DriverDevMode converted = printer.Provider.ToDevMode(theirs, printer.Defaults);
+        EXPECT_EQ(converted.Public.dmPaperSize, paper);
+
+        for (const DEVMODEW& read : {converted.Public, other.ToDevMode(*printer.Provider.ToTicket(converted))}) {
+            EXPECT_EQ(read.dmPaperWidth, width);
+            EXPECT_EQ(read.dmPaperLength, length);
+            EXPECT_EQ(read.dmOrientation, DMORIENT_LANDSCAPE);
+            EXPECT_EQ(read.dmCopies, 6);
+        }
+    }
+}
+
+} // namespace

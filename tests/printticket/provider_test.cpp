@@ -1,0 +1,197 @@
+#include "core/base/bytes.h"
+#include "printticket/schema/keywords.h"
+#include "tests/printticket/ticket_support.h"
+#include "tests/support/guarded_buffer.h"
+
+namespace {
+
+// The four methods that take a ticket.
+std::vector<HRESULT> CallEveryMethod(const BoundPrinter& printer, const std::wstring& xml)
+{
+    const auto parse = [&] { return xml.empty() ? CreateDocument() : ParseDocument(xml); };
+    DriverDevMode input = printer.Defaults;
+    DriverDevMode output;
+    DomDocument capabilities;
+    return {printer.Provider.TryToDevMode(parse(), sizeof input, &input.Public, output),
+            printer.Provider->ConvertDevModeToPrintTicket(sizeof input, &input.Public, parse()),
+            printer.Provider->ValidatePrintTicket(parse()),
+            printer.Provider->GetPrintCapabilities(parse(), capabilities.Receive())};
+}
+
+TEST(Provider, SpeaksVersionOneAndNeedsAPrinter)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const auto provider = CreateUnboundProvider(printer.Module());
+    INT* versions = nullptr;
+    INT count = 0;
+    ASSERT_EQ(provider->GetSupportedVersions(printer.Handle(), &versions, &count), S_OK);
+    EXPECT_EQ(std::vector(versions, versions + count), std::vector{1});
+    CoTaskMemFree(versions);
+    CComBSTR uri;
+    ASSERT_EQ(provider->QueryDeviceNamespace(uri.Receive()), S_OK);
+    EXPECT_TRUE(uri.View().ends_with(L"/kpx/printing/2006/11/printschemakeywords"));
+
+    SHIMOPTS options = PTSHIM_DEFAULT;
+    DWORD flags = 0;
+    BSTR* namespaces = uri.Receive();
+    EXPECT_EQ(provider->BindPrinter(nullptr, 1, &options, &flags, &count, &namespaces), E_HANDLE);
+    EXPECT_EQ(provider->BindPrinter(printer.Handle(), 1, nullptr, &flags, &count, &namespaces), E_POINTER);
+    EXPECT_EQ(provider->BindPrinter(printer.Handle(), 2, &options, &flags, &count, &namespaces), HRESULT(0x80040001));
+    EXPECT_EQ(namespaces, nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(provider->ValidatePrintTicket(MakeTicket()), E_POINTER);
+
+    ASSERT_EQ(provider->BindPrinter(printer.Handle(), 1, &options, &flags, &count, &namespaces), S_OK);
+    EXPECT_EQ(options, 1);
+    EXPECT_EQ(flags, 0xFFFFFFFF);
+    EXPECT_EQ(provider->ValidatePrintTicket(nullptr), E_POINTER);
+    EXPECT_EQ(provider->GetPrintCapabilities(nullptr, nullptr), E_POINTER);
+
+    const TestPrinter other(kTapeModel, L"Label 2");
+    ASSERT_EQ(provider->BindPrinter(other.Handle(), 1, &options, &flags, &count, &namespaces), S_OK);
+    const DomDocument ticket = MakeTicket();
+    EXPECT_EQ(provider->ValidatePrintTicket(ticket), S_PT_CONFLICT_RESOLVED);
+    ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize542"}});
+}
+
+TEST(Provider, RefusesADocumentThatIsNoPrintTicket)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const std::wstring framework = kFrameworkUri;
+    for (const std::wstring& xml :
+         {std::wstring(), std::wstring(L"<PrintTicket/>"), std::wstring(L"<psf:PrintTicket xmlns:psf='urn:other'/>"),
+          L"<psf:PrintCapabilities xmlns:psf='" + framework + L"'/>", L"<PrintTicket xmlns='" + framework + L"'/>"})
+        EXPECT_EQ(CallEveryMethod(printer, xml), std::vector(4, E_FAIL)) << xml;
+}
+
+TEST(Provider, TakesQuotesAndFormatsInATicketAsPlainText)
+{
+    const BoundPrinter printer(kShippingModel);
+    for (const std::string& text : {std::string("%s%n%ls%999999d"), std::string("&quot;] | //*[&quot;"),
+                                    std::string("&apos;"), std::string(100000, 'x')}) {
+        const DomDocument ticket =
+            Ticket(Pick("psk:PageMediaSize", text, Scored("psk:MediaSizeHeight", Reference(text))) +
+                   Pick("psk:DocumentCollate", "psk:" + text, Reference(text)) + Parameter(text, text) +
+                   Parameter("psk:Bystander", "7") + Parameter("psk:JobCopiesAllDocuments", text));
+        EXPECT_EQ(CallEveryMethod(printer, Serialize(*ticket)),
+                  (std::vector<HRESULT>{S_OK, S_OK, S_PT_CONFLICT_RESOLVED, S_OK}));
+        ExpectValues(printer.Provider.ToTicket(printer.Defaults, ticket), {{"psk:Bystander", "7"}});
+    }
+}
+
+TEST(Provider, LaysAForeignDeviceModeOverThePrintersDefault)
+{
+    const BoundPrinter printer(kDesktopModel);
+    DriverDevMode stored = printer.Defaults;
+    stored.Private.Brightness = 7;
+    stored.Public.dmCopies = 2;
+    printer.Store(stored);
+
+    DriverDevMode foreign{};
+    foreign.Public.dmDeviceName[0] = L'F';
+    foreign.Public.dmSize = 220;
+    foreign.Public.dmCopies = 5;
+    const struct {
+        ULONG InputSize;
+        WORD StatedSize;
+        int Copies;
+    } cases[] = {
+        {560, 220, 5}, {220, 220, 5}, {156, 156, 5}, {88, 220, 5},
+        {86, 220, 2},  {220, 86, 2},  {69, 220, 2},  {0, 220, 2},
+    };
+    for (const auto& [inputSize, statedSize, copies] : cases) {
+        SCOPED_TRACE(inputSize);
+        foreign.Public.dmSize = statedSize;
+        const GuardedBuffer input(BytesOf(foreign).first(inputSize));
+        DriverDevMode output;
+        ASSERT_EQ(printer.Provider.TryToDevMode(MakeTicket(), inputSize, input.As<DEVMODEW>(), output), S_OK);
+        EXPECT_EQ(output.Public.dmCopies, copies);
+        EXPECT_EQ(output.Public.dmDeviceName[0] == L'F', inputSize != 0);
+        EXPECT_EQ(output.Public.dmSize, 220);
+        EXPECT_EQ(output.Public.dmDriverExtra, 340);
+        EXPECT_EQ(output.Public.dmDriverVersion, 0x0500);
+        EXPECT_EQ(output.Private.Brightness, 7);
+    }
+}
+
+TEST(Provider, NeverHandsOutSizesBeyondTheDeviceMode)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const struct {
+        WORD Size, Extra;
+        HRESULT Result;
+        int SizesOut;
+    } cases[] = {
+        {220, 60000, S_OK, 560}, {4000, 340, S_OK, 560}, {219, 340, E_INVALIDARG, 559}, {220, 339, E_INVALIDARG, 559}};
+    for (const auto& [size, extra, result, sizesOut] : cases) {
+        DriverDevMode input = printer.Defaults;
+        input.Public.dmSize = size;
+        input.Public.dmDriverExtra = extra;
+        DriverDevMode output;
+        EXPECT_EQ(printer.Provider.TryToDevMode(MakeTicket(), sizeof input, &input.Public, output), result);
+        EXPECT_EQ(output.Public.dmSize + output.Public.dmDriverExtra, sizesOut);
+        EXPECT_EQ(printer.Provider->ConvertDevModeToPrintTicket(sizeof input, &input.Public, MakeTicket()), result);
+    }
+}
+
+// Gives one document a table of methods in which the n-th createNode fails.
+class FailingDocument {
+public:
+    FailingDocument(IXMLDOMDocument2* document, int failingCall)
+        : slot_(*reinterpret_cast<void* const**>(document)), original_(slot_)
+    {
+        std::copy_n(original_, methods_.size(), methods_.begin());
+        createNode = reinterpret_cast<decltype(createNode)>(
+            std::exchange(methods_[kCreateNodeSlot], reinterpret_cast<void*>(&CreateNode)));
+        callsLeft = failingCall;
+        slot_ = methods_.data();
+    }
+    ~FailingDocument() { slot_ = original_; }
+
+    static bool HasFailed() { return callsLeft <= 0; }
+
+private:
+    static constexpr std::size_t kCreateNodeSlot = 56;
+    static constexpr std::size_t kSlotCount = 82;
+
+    static HRESULT WINAPI CreateNode(IXMLDOMDocument2* self, VARIANT type, BSTR name, BSTR uri, IXMLDOMNode** node)
+    {
+        return --callsLeft == 0 ? E_OUTOFMEMORY : createNode(self, type, name, uri, node);
+    }
+
+    static inline decltype(&CreateNode) createNode;
+    static inline int callsLeft;
+    void* const*& slot_;
+    void* const* original_;
+    std::array<void*, kSlotCount> methods_;
+};
+
+TEST(Provider, AnswersEveryFailureToWriteIntoATicket)
+{
+    for (const wchar_t* model : {kShippingModel, kReelModel}) {
+        BoundPrinter printer(model);
+        int call = 1;
+        for (;; ++call) {
+            const DomDocument ticket = MakeTicket();
+            const FailingDocument failing(ticket, call);
+            const HRESULT result = printer.Provider->ConvertDevModeToPrintTicket(560, &printer.Defaults.Public, ticket);
+            if (!FailingDocument::HasFailed())
+                break;
+            EXPECT_EQ(result, E_OUTOFMEMORY) << model << ", node " << call;
+        }
+        EXPECT_GT(call, 50);
+    }
+}
+
+TEST(Provider, SeesAChangedLabelFormatFileInTheNextCall)
+{
+    const BoundPrinter printer(kDesktopModel);
+    EXPECT_EQ(printer.Convert(Medium(317, "45000")).Public.dmPaperSize, 501);
+    printer.SetLabelFormats({MakeLabelFormat("Jam jar", 502, 4500)});
+    const DriverDevMode converted = printer.Convert(Medium(317, "45000"));
+    EXPECT_EQ(converted.Public.dmPaperSize, 317);
+    EXPECT_EQ(converted.Public.dmPaperWidth, 400);
+    EXPECT_STREQ(converted.Public.dmFormName, L"Jam jar");
+}
+
+} // namespace

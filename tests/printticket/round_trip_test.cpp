@@ -1,0 +1,202 @@
+#include "tests/printticket/ticket_support.h"
+
+#include <sstream>
+
+namespace {
+
+struct Byte {
+    std::size_t Offset;
+    std::uint8_t Value;
+};
+
+#define SETTING(field, value)                                                                                          \
+    Byte                                                                                                               \
+    {                                                                                                                  \
+        offsetof(DriverDevMode, field), static_cast<std::uint8_t>(value)                                               \
+    }
+
+// Bytes of a device mode, what a ticket says for them, and the models whose tickets carry that: D(esktop),
+// S(hipping), T(ape) and R(eel).
+const struct {
+    std::vector<Byte> Bytes;
+    const char* Name;
+    const char* Value;
+    std::string_view Models;
+} kSettings[] = {
+    {{SETTING(Public.dmOrientation, 2)}, "psk:PageOrientation", "psk:Landscape", "DSTR"},
+    {{SETTING(Private.RotateDegree, 0)}, "kqpsk:PageRotateImage", "psk:None", "DSR"},
+    {{SETTING(Private.RotateDegree, 180)}, "kqpsk:PageRotateImage", "kqpsk:Rotate180Degrees", "DSR"},
+    {{SETTING(Private.Unit, 0)}, "kqpsk:JobUnit", "kqpsk:mm", "DSTR"},
+    {{SETTING(Private.Unit, 1)}, "kqpsk:JobUnit", "kqpsk:inch", "DSTR"},
+    {{SETTING(Public.dmCopies, 77)}, "psk:JobCopiesAllDocuments", "77", "DSTR"},
+    {{SETTING(Private.Collate, 1)}, "psk:DocumentCollate", "psk:Collated", "DSTR"},
+    {{SETTING(Private.ReverseOrder, 1)}, "psk:JobPageOrder", "psk:Reverse", "DSTR"},
+    {{SETTING(Private.ArrangeFontStroke, 1)}, "kqpsk:JobArrangeFontStroke", "kqpsk:ArrangeFontStroke", "T"},
+    {{SETTING(Private.Halftone, 0)}, "kqpsk:DocumentHalftone", "kqpsk:Dither", "DSTR"},
+    {{SETTING(Private.Halftone, 1)}, "kqpsk:DocumentHalftone", "kqpsk:Binary", "DSTR"},
+    {{SETTING(Private.Halftone, 3)}, "kqpsk:DocumentHalftone", "kqpsk:ErrorDiffusion", "DSTR"},
+    {{SETTING(Private.Brightness, -20)}, "kqpsk:DocumentBrightness", "-20", "DSTR"},
+    {{SETTING(Private.Contrast, 20)}, "kqpsk:DocumentContrast", "20", "DSTR"},
+    {{SETTING(Private.Mirror, 1)}, "psk:PageMirrorImage", "psk:MirrorImageWidth", "DSTR"},
+    {{SETTING(Private.CutRearBlank, 1)}, "kqpsk:PageRollFeedToEndOfSheet", "kqpsk:FeedToImageEdge", "DST"},
+    {{SETTING(Private.ThickenThinLine, 1)}, "kqpsk:JobThinLineManagement", "kqpsk:Thicken", "R"},
+    {{SETTING(Private.ImproveCooling, 1)}, "kqpsk:JobCooling", "kqpsk:ReduceCoolingFrequency", "R"},
+    {{SETTING(Private.Adjust4Inch, 0)}, "kqpsk:PageAdjustPrintArea", "psk:None", "S"},
+    {{SETTING(Private.Adjust4Inch, 1)}, "kqpsk:PageAdjustPrintArea", "kqpsk:Adjust4Inch", "S"},
+    {{SETTING(Private.DistributedPrinting, 1)}, "kqpsk:JobDistributedPrinting", "kqpsk:DistributeSheets", "DT"},
+    {{SETTING(Private.PeelerFunction, 1)}, "kqpsk:JobPeelOffPrinting", "kqpsk:PeelOffLabel", "S"},
+    {{SETTING(Private.MediaSizePriority, 1)}, "kqpsk:JobMediaSizePriority", "kqpsk:Driver", "DS"},
+    {{SETTING(Private.StartPrinting, 0)}, "kqpsk:JobStartPrinting", "kqpsk:Immediately", "DST"},
+    {{SETTING(Private.SetWaitTime, 1)}, "kqpsk:JobSetWaitTimeAfterPagePrint", "kqpsk:100msec", "S"},
+    {{SETTING(Private.FeedSpecialSheet, 1)}, "kqpsk:JobRollFeedForSpecialSheet", "kqpsk:FeedToManualCutPosition", "T"},
+    {{SETTING(Private.HalfCut, 1)}, "kqpsk:JobRollHalfCutSheet", "kqpsk:HalfCutSheet", "T"},
+    {{SETTING(Private.CutEveryNum, 12)}, "kqpsk:JobCutSheetCount", "12", "DS-"},
+    {{SETTING(Private.CutAtEnd, 0)}, "psk:JobRollCutAtEndOfJob", "psk:None", "DSR-"},
+    {{SETTING(Private.NoCutAtEnd, 1)}, "psk:JobRollCutAtEndOfJob", "psk:None", "T-"},
+    {{SETTING(Private.CutEvery, 0)}, "kqpsk:JobRollCutSheet", "psk:None", "DS-"},
+    {{SETTING(Private.AutoCut, 0)}, "kqpsk:JobRollCutSheet", "psk:None", "T-"},
+    {{SETTING(Private.AutoCut, 1)}, "kqpsk:JobRollPrintManualCuttingLine", "kqpsk:Print", "R"},
+    {{SETTING(Private.TwoColorPrint, 0x81)}, "psk:PageOutputColor", "psk:Color", "DSTR"},
+    {{SETTING(Private.RedLevel, -9)}, "kqpsk:PageRedReplacementLevel", "-9", "D"},
+    {{SETTING(Private.InkColor, 0x12)}, "kqpsk:JobColorantColor", "psk:Blue", "R"},
+    {{SETTING(Private.InkColor, 0x13)}, "kqpsk:JobColorantColor", "psk:Red", "R"},
+    {{SETTING(Private.InkColor, 0x14)}, "kqpsk:JobColorantColor", "psk:White", "R"},
+    {{SETTING(Private.TapeColor, 0x12)}, "kqpsk:JobMediaColor", "psk:Blue", "R"},
+    {{SETTING(Private.TapeColor, 0x13)}, "kqpsk:JobMediaColor", "psk:Red", "R"},
+    {{SETTING(Private.TapeColor, 0x14)}, "kqpsk:JobMediaColor", "psk:Yellow", "R"},
+    {{SETTING(Private.TapeColor, 0x15)}, "kqpsk:JobMediaColor", "psk:Pink", "R"},
+    {{SETTING(Private.TapeColor, 0x16)}, "kqpsk:JobMediaColor", "psk:NoColor", "R"},
+    {{SETTING(Private.TapeColor, 0x17)}, "kqpsk:JobMediaColor", "kqpsk:LightBlue", "R"},
+    {{SETTING(Private.TapeColor, 0x18)}, "kqpsk:JobMediaColor", "kqpsk:LightPink", "R"},
+    {{SETTING(Private.TapeColor, 0x21), SETTING(Private.InkColor, 0x21)}, "kqpsk:JobMediaType", "kqpsk:Polyester", "R"},
+    {{SETTING(Private.TapeColor, 0x31), SETTING(Private.InkColor, 0x31)}, "kqpsk:JobMediaType", "kqpsk:Ribbon", "R"},
+    {{SETTING(Private.CropPrint, 2)}, "kqpsk:PageCropPrint", "kqpsk:CropBarcode", "S"},
+    {{SETTING(Private.CropOutputPaperSize, 524 % 256)}, "kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize524", "S"},
+    {{SETTING(Private.CropPrintPrintOrder, 1)}, "kqpsk:PagePrintOrder", "kqpsk:Horizontally", "S"},
+};
+
+std::uint8_t& ByteAt(DriverDevMode& devMode, std::size_t offset)
+{
+    return reinterpret_cast<std::uint8_t*>(&devMode)[offset];
+}
+
+TEST(RoundTrip, KeepsEverySettingThatAModelsTicketsCarry)
+{
+    for (std::size_t index = 0; index < std::size(kSampleModels); ++index) {
+        const BoundPrinter printer(kSampleModels[index]);
+        for (const auto& [bytes, name, value, models] : kSettings) {
+            SCOPED_TRACE(testing::Message() << kSampleModels[index] << ' ' << name << ' ' << value);
+            DriverDevMode devMode = printer.Defaults;
+            for (const Byte& byte : bytes)
+                ByteAt(devMode, byte.Offset) = byte.Value;
+            const DomDocument ticket = printer.Provider.ToTicket(devMode);
+
+            if (models.find("DSTR"[index]) == std::string_view::npos) {
+                // After a dash, other models have the feature too, but hold it in another byte.
+                if (!models.ends_with('-'))
+                    ExpectValues(ticket, {{name, "absent"}});
+                continue;
+            }
+            ExpectValues(ticket, {{name, value}});
+            DriverDevMode converted = printer.Provider.ToDevMode(ParseDocument(Serialize(*ticket)), printer.Defaults);
+            for (const Byte& byte : bytes)
+                EXPECT_EQ(ByteAt(converted, byte.Offset), byte.Value);
+
+            // The default's own ticket takes the setting back.
+            const DomDocument defaults = printer.Provider.ToTicket(printer.Defaults);
+            ExpectValues(printer.Provider.ToTicket(printer.Provider.ToDevMode(defaults, converted)),
+                         {{name, ValuesOf(defaults)[name]}});
+        }
+    }
+}
+
+TEST(RoundTrip, KeepsEveryQualityWithItsLengthAndFeed)
+{
+    const struct {
+        const wchar_t* Model;
+        short X, Y;
+        std::uint8_t QualityMode, FontStroke;
+        const char *Quality, *TicketX, *TicketY;
+        short Paper;
+        std::uint16_t FourMmFeedDots;
+        std::uint32_t EightyMmDots;
+    } cases[] = {
+        {kDesktopModel, 300, 300, 0, 0, "psk:Draft", "300", "300", 502, 47, 945},
+        {kDesktopModel, 300, 300, 1, 0, "psk:Normal", "300", "300", 502, 47, 945},
+        {kDesktopModel, 300, 600, 0, 0, "psk:High", "300", "300", 502, 94, 1890},
+        {kShippingModel, 203, 203, 0, 0, "psk:Normal", "203", "203", 523, 32, 639},
+        {kShippingModel, 203, 203, 1, 0, "kqpsk:Fine", "203", "203", 523, 32, 639},
+        {kTapeModel, 360, 180, 0, 0, "psk:Draft", "360", "180", 543, 28, 567},
+        {kTapeModel, 360, 360, 0, 0, "psk:Normal", "360", "360", 543, 57, 1134},
+        {kTapeModel, 360, 360, 0, 1, "psk:Normal", "360", "360", 543, 57, 1134},
+        {kTapeModel, 360, 720, 0, 0, "psk:High", "360", "720", 543, 113, 2268},
+        {kTapeModel, 720, 720, 0, 1, "psk:High", "360", "720", 543, 113, 2268},
+        {kReelModel, 300, 300, 0, 0, "psk:Normal", "300", "300", 563, 47, 945},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.X << 'x' << row.Y << ' ' << row.Quality);
+        const BoundPrinter printer(row.Model);
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Public.dmPaperSize = row.Paper;
+        devMode.Public.dmPrintQuality = row.X;
+        devMode.Public.dmYResolution = row.Y;
+        devMode.Private.QualityMode = row.QualityMode;
+        devMode.Private.ArrangeFontStroke = row.FontStroke;
+        devMode.Private.Feed = row.FourMmFeedDots;
+        devMode.Private.LabelLength = 800;
+
+        const DomDocument ticket = printer.Provider.ToTicket(devMode);
+        ExpectValues(ticket, {{"psk:PageOutputQuality", row.Quality},
+                              {"psk:ResolutionX", row.TicketX},
+                              {"psk:ResolutionY", row.TicketY},
+                              {"psk:PageMediaSizeMediaSizeHeight", "80000"},
+                              {"kqpsk:PageMediaSizeMediaSizeHeightOffset", "4000"}});
+        const DriverDevMode converted = printer.Provider.ToDevMode(ticket, printer.Defaults);
+        EXPECT_EQ(converted.Public.dmPaperSize, row.Paper);
+        EXPECT_EQ(converted.Public.dmPrintQuality, row.X);
+        EXPECT_EQ(converted.Public.dmYResolution, row.Y);
+        EXPECT_EQ(converted.Private.QualityMode, row.QualityMode);
+        EXPECT_EQ(+converted.Private.Feed, row.FourMmFeedDots);
+        EXPECT_EQ(+converted.Private.Length, row.EightyMmDots);
+        EXPECT_EQ(+converted.Private.LabelLength, 800U);
+    }
+}
+
+TEST(RoundTrip, ConvertingOrValidatingAgainChangesNoValueOnAnyMedium)
+{
+    for (const wchar_t* model : kSampleModels) {
+        const BoundPrinter printer(model);
+        const std::string_view prefix = "kqpsk:CustomMediaSize";
+        std::istringstream options(
+            Select(printer.Provider.Capabilities(), "//psf:Feature[@name='psk:PageMediaSize']/psf:Option/@name"));
+        int mediaCount = 0;
+        for (std::string option; options >> option; ++mediaCount) {
+            SCOPED_TRACE(option);
+            DriverDevMode devMode = printer.Defaults;
+            devMode.Public.dmPaperSize = static_cast<short>(std::stoi(option.substr(prefix.size())));
+            devMode.Private.CutEveryNum = 4;
+            const DomDocument ticket = printer.Provider.ToTicket(devMode);
+            const Values first = ValuesOf(ticket);
+            EXPECT_EQ(printer.Provider.ToDevMode(ticket, printer.Defaults).Public.dmPaperSize,
+                      devMode.Public.dmPaperSize);
+            EXPECT_EQ(ValuesOf(printer.Provider.ToTicket(devMode, ticket)), first);
+            for (int pass = 0; pass < 2; ++pass) {
+                EXPECT_TRUE(SUCCEEDED(printer.Provider->ValidatePrintTicket(ticket)));
+                EXPECT_EQ(ValuesOf(ticket), first);
+            }
+        }
+        EXPECT_GE(mediaCount, 4);
+    }
+}
+
+TEST(RoundTripInGermany, OffersNo4InchPrintAreaButStillReadsIt)
+{
+    const BoundPrinter printer(kShippingModel);
+    const std::string adjusted = Pick("kqpsk:PageAdjustPrintArea", "kqpsk:Adjust4Inch");
+    EXPECT_EQ(printer.Convert(adjusted).Private.Adjust4Inch, 1);
+    ExpectValues(printer.Provider.ToTicket(printer.Defaults, Ticket(adjusted)),
+                 {{"kqpsk:PageAdjustPrintArea", "absent"}, {"kqpsk:JobUnit", "kqpsk:mm"}});
+    ExpectValues(printer.Provider.Capabilities(), {{"kqpsk:PageAdjustPrintArea", "absent"}});
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// A test printer with its provider, and short ways to write tickets and to say what a document holds.
+#pragma once
+
+#include "tests/support/test_printer.h"
+#include "tools/ticket_client/ticket_provider.h"
+
+#include <map>
+
+class BoundPrinter : public TestPrinter {
+public:
+    // The edits of the data file are made before the provider is bound.
+    explicit BoundPrinter(const std::wstring& model, const std::map<std::string, std::string>& modelEdits = {});
+
+    // The default device mode with a ticket of that content converted onto it.
+    DriverDevMode Convert(const std::string& content) const;
+
+    DriverDevMode Defaults;
+    TicketProvider Provider;
+};
+
+DomDocument Ticket(const std::string& content);
+std::string Pick(const std::string& feature, const std::string& option, const std::string& content = "");
+std::string Scored(const std::string& name, const std::string& value);
+std::string Reference(const std::string& parameter);
+std::string Parameter(const std::string& name, const std::string& value);
+// A medium by its id, with its length and its feed in their parameters.
+std::string Medium(int paperId, const std::string& lengthMicrons, const std::string& feedMicrons = "3000");
+
+// By name: each feature's option, and each parameter's and property's value. Repeated names are joined with "|".
+using Values = std::map<std::string, std::string>;
+Values ValuesOf(IXMLDOMDocument2* document);
+// Expects these among the document's values; "absent" for a name that it must not have.
+void ExpectValues(IXMLDOMDocument2* document, const Values& expected);
+
+// The texts of the nodes that an XPath query with the prefix psf finds, joined with blanks.
+std::string Select(IXMLDOMDocument2* document, const std::string& query);
