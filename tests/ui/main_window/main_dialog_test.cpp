@@ -252,6 +252,8 @@ TEST_F(EmbeddedWindow, CancelKeepsWhatWasApplied)
         Item(IDC_BASIC_LENGTH_EDIT).Type(L"70");
         Item(IDCANCEL).Click();
         EXPECT_EQ(page->Item(IDC_PAGE_LENGTH_EDIT).Text(), L"60.0");
+        page->Item(IDC_PAGE_LENGTH_EDIT).Focus();
+        user->Press(VK_TAB);
     });
     EXPECT_EQ(result.Public.dmPaperLength, 600);
 }
@@ -281,7 +283,9 @@ TEST_F(EmbeddedWindow, ASecondPressOnlyActivatesItAndItsHookEndsWithIt)
     Use(kDesktopModel);
     WorkEmbedded([&] {
         OpenFromPage();
-        page->Item(IDC_PAGE_MORE_SETTINGS).Send(BM_CLICK);
+        // A click would only bring the open window back to the front, so the page is told directly.
+        const HWND pageWindow = GetParent(page->Item(IDC_PAGE_MORE_SETTINGS).Handle());
+        user->Call([=] { SendMessageW(pageWindow, WM_COMMAND, IDC_PAGE_MORE_SETTINGS, 0); });
         EXPECT_EQ(user->Windows().size(), 2U);
         EXPECT_EQ(user->WaitForWindow(), *window);
         user->Press({VK_CONTROL, VK_TAB});

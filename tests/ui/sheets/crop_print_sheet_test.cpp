@@ -82,7 +82,7 @@ TEST_F(CropTab, TheFirstLengthCanBeTypedAgainAfterwards)
         GoTo(L"Basic");
         Enter(IDC_BASIC_LENGTH_EDIT, L"150");
     });
-    EXPECT_EQ(result.Public.dmPaperLength, 1500);
+    EXPECT_EQ(+result.Private.LabelLength, 1500U);
 }
 
 TEST_F(CropTab, ShippingLabelsWarnAndLeaveOnlyWideSizes)
