@@ -252,8 +252,9 @@ TEST_F(EmbeddedWindow, CancelKeepsWhatWasApplied)
         Item(IDC_BASIC_LENGTH_EDIT).Type(L"70");
         Item(IDCANCEL).Click();
         EXPECT_EQ(page->Item(IDC_PAGE_LENGTH_EDIT).Text(), L"60.0");
-        page->Item(IDC_PAGE_LENGTH_EDIT).Focus();
-        user->Press(VK_TAB);
+        OpenFromPage();
+        EXPECT_FALSE(Item(IDC_MAIN_APPLY).IsEnabled());
+        Item(IDOK).Click();
     });
     EXPECT_EQ(result.Public.dmPaperLength, 600);
 }

@@ -39,7 +39,7 @@ INT_PTR DispatchDialogMessage(const DialogMessage& message, Handler handler = &O
 {
     if (message.Id == WM_INITDIALOG)
         SetWindowLongPtrW(message.Window, GWLP_USERDATA, message.LParam);
-    Object* const object = DialogObject<Object>(message.Window);
+    auto* const object = DialogObject<Object>(message.Window);
     if (!object)
         return FALSE;
     return Guarded(FALSE, [&]() -> INT_PTR { return std::invoke(handler, *object, message); });

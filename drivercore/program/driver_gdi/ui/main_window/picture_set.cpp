@@ -26,7 +26,8 @@ bool LoadRanges(auto& bitmaps, HMODULE module, std::span<const IdRange> ranges)
 {
     for (const auto& [first, last] : ranges) {
         for (int id = first; id <= last; ++id) {
-            if (!(bitmaps[id] = LoadBitmapResource(module, id)))
+            bitmaps[id] = LoadBitmapResource(module, id);
+            if (!bitmaps[id])
                 return false;
         }
     }

@@ -114,9 +114,7 @@ void BasicSheet::CommitFocusedEdit()
         OnCutIntervalKillFocus();
 
     PrinterContext& context = state_.Context;
-    // Crop printing overwrites LabelLength, after which the first text no longer stands for it.
-    context.LengthEdited = length_.Text() != context.ShownLengthText ||
-                           state_.Settings().LabelLength != context.SavedDevMode.Private.LabelLength;
+    context.LengthEdited = length_.Text() != context.ShownLengthText;
     context.FeedEdited = feed_.Text() != context.ShownFeedText;
 }
 

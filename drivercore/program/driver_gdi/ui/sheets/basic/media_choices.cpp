@@ -6,11 +6,11 @@
 
 namespace {
 
-bool IsOffered(const MediaRecord& record, const PrivateDevMode& settings)
+bool IsLeftOut(const MediaRecord& record, const PrivateDevMode& settings)
 {
-    return !(record.HasFlag(MediaFlag::kCropPrintOnly) && !IsCropOn(settings.CropPrint)) &&
-           !(record.HasFlag(MediaFlag::kOrdinary4Inch) && settings.Adjust4Inch == 1) &&
-           !(record.HasFlag(MediaFlag::kAdjusted4Inch) && settings.Adjust4Inch == 0);
+    return (record.HasFlag(MediaFlag::kCropPrintOnly) && !IsCropOn(settings.CropPrint)) ||
+           (record.HasFlag(MediaFlag::kOrdinary4Inch) && settings.Adjust4Inch == 1) ||
+           (record.HasFlag(MediaFlag::kAdjusted4Inch) && settings.Adjust4Inch == 0);
 }
 
 std::uint32_t EndMarginOf(const MediaRecord& record, int dpi, LengthUnit unit)
@@ -24,7 +24,7 @@ std::vector<MediaChoice> StandardMediaChoices(const ModelContext& model, const P
 {
     std::vector<MediaChoice> choices;
     for (const MediaTableEntry& entry : model.Group()) {
-        if (IsOffered(entry.Record, settings))
+        if (!IsLeftOut(entry.Record, settings))
             choices.push_back({std::wstring(MediaName(entry.Record, settings.Unit)), entry.PaperId});
     }
     return choices;
