@@ -65,7 +65,7 @@ bool AdvancedSheet::OnMessage(const DialogMessage& message)
         OnPaint();
         return true;
     case WM_HSCROLL:
-        OnScroll(reinterpret_cast<HWND>(message.LParam));
+        OnScroll(reinterpret_cast<HWND>(message.LParam), message.WParam);
         return true;
     default:
         return false;
@@ -129,8 +129,11 @@ void AdvancedSheet::OnPaint() const
     DrawBitmapScaled(dc.Get(), Control(IDC_ADVANCED_HALFTONE_PICTURE), halftonePicture_);
 }
 
-void AdvancedSheet::OnScroll(HWND slider)
+void AdvancedSheet::OnScroll(HWND slider, WPARAM action)
 {
+    // A dragged thumb snaps to whole steps.
+    if (LOWORD(action) == TB_THUMBTRACK)
+        SendMessageW(slider, TBM_SETPOS, TRUE, static_cast<short>(HIWORD(action)));
     if (slider == brightness_.Window())
         OnBrightnessScroll();
     else if (slider == contrast_.Window())

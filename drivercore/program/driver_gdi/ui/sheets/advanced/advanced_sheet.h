@@ -17,7 +17,7 @@ private:
     bool OnMessage(const DialogMessage& message) override;
 
     void OnPaint() const;
-    void OnScroll(HWND slider);
+    void OnScroll(HWND slider, WPARAM action);
     void OnHalftoneChanged();
     void OnBrightnessScroll();
     void OnContrastScroll();
