@@ -2,7 +2,7 @@
 
 #include "tools/installer/installer.h"
 
-DriverModule::DriverModule() : module_(LoadLibraryW((InstalledFolder() / kDriverModuleName).c_str()))
+DriverModule::DriverModule(const wchar_t* fileName) : module_(LoadLibraryW((InstalledFolder() / fileName).c_str()))
 {
     Require(module_ != nullptr, "load the driver");
 }

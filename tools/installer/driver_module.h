@@ -12,7 +12,7 @@ inline constexpr wchar_t kDriverModuleName[] = L"CVL71Du.dll";
 
 class DriverModule {
 public:
-    DriverModule();
+    explicit DriverModule(const wchar_t* fileName = kDriverModuleName);
 
     HMODULE Handle() const { return module_.get(); }
 
