@@ -139,6 +139,8 @@ TEST_F(Merge, KnowsLabelFormatsByIdAndBySize)
     caller.Public.dmPaperSize = 317;
     EXPECT_EQ(PaperOf(Merged(caller)), (std::array{317, 280, 890, 504}));
     EXPECT_EQ(+Merged(Custom(580, 1000)).Private.MediaIndex, 0) << "the format wins over the parcel label";
+    model.Table[1].TapeCategory = 1;
+    EXPECT_EQ(Merged(Custom(400, 451)).Private.TapeCategory, 1) << "a format leads to its medium in any category";
 }
 
 TEST_F(Merge, ReplacesAnUnknownPaperWithTheUsersOwn)

@@ -65,11 +65,12 @@ public:
             const auto length = static_cast<std::int16_t>(HundredthMmToTenthMm(format.LengthHundredthMm));
             if (!GivesSize(paper) || format.TapeCategory != category_ || !FitsLength(length, paper))
                 continue;
-            const auto position = First([&](const MediaTableEntry& entry) {
+            // The format's category counts here, not its medium's.
+            const auto base = std::ranges::find_if(group_, [&](const MediaTableEntry& entry) {
                 return entry.PaperId == format.BasePaperId && FitsWidth(entry, paper);
             });
-            if (position)
-                return position;
+            if (base != group_.end())
+                return base - group_.begin();
         }
         return std::nullopt;
     }
