@@ -35,7 +35,12 @@ std::vector<Answer> CallEverything(const Caller& caller)
 
 class LongLivedHost : public testing::Test {
 protected:
-    LongLivedHost() { printer.SetLabelFormats({MakeLabelFormat("Bin", 523, 5000)}); }
+    LongLivedHost()
+    {
+        printer.SetLabelFormats({MakeLabelFormat("Bin", 523, 5000)});
+        // Without the file, Wine's cache of INI files would go on growing for its first ten rounds.
+        printer.SetDefaultSetting(L"Copies", 2);
+    }
 
     TestPrinter printer{kShippingModel};
     Caller caller{printer};

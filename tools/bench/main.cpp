@@ -45,7 +45,8 @@ public:
                  << "\nkind = die-cut\nwidth = " << 20 + index % 80 << "\nlength = " << 20 + index
                  << "\nside-margin = 1.5\nend-margin = 3\n";
         }
-        Require(file.flush().good(), "extend the data file");
+        file.close();
+        Require(file.good(), "extend the data file");
         handle_ = InstallPrinter(Name, kModel);
     }
 

@@ -1,3 +1,4 @@
+#include "core/devmode/media_search.h"
 #include "tools/host/verbs.h"
 #include "tools/ticket_client/ticket_provider.h"
 
@@ -21,7 +22,8 @@ void PrintDefaultTicket(const Request& request)
 {
     const DriverModule module;
     const TicketProvider provider(module, request.Printer);
-    Print(*provider.ToTicket(module.DefaultDevMode(request.PrinterName)));
+    const auto stored = UserDevMode(SpoolerPrinter(request.Printer));
+    Print(*provider.ToTicket(stored ? *stored : module.DefaultDevMode(request.PrinterName)));
 }
 
 void PrintCapabilities(const Request& request)

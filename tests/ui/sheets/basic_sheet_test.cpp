@@ -238,7 +238,7 @@ TEST(BasicRules, TheFeedKeepsItsLengthAtTheDefaultResolution)
         DriverDevMode devMode{};
         devMode.Public.dmYResolution = static_cast<short>(dpi);
         devMode.Private.Feed = 85;
-        ResetResolution(devMode, ModelInfo(noPrinter, nullptr, block));
+        ResetResolution(devMode, ModelCapabilities(SetupPaths(noPrinter), ModelInfo(noPrinter, nullptr, block)));
         EXPECT_EQ(+devMode.Private.Feed, feedDots);
         EXPECT_EQ(devMode.Public.dmYResolution, 360);
     }

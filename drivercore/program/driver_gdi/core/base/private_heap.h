@@ -11,12 +11,11 @@ class PrivateHeap final : public std::pmr::memory_resource {
 public:
     PrivateHeap();
 
-    explicit operator bool() const { return heap_ != nullptr; }
-
     // Plain structures that stay until the heap goes, for Windows interfaces that keep pointers to them.
     template <class T>
-    requires std::is_trivial_v<T> std::span<T> NewArray(std::size_t count)
+    std::span<T> NewArray(std::size_t count)
     {
+        static_assert(std::is_trivial_v<T>);
         return {std::pmr::polymorphic_allocator<T>(this).allocate(count), count};
     }
 

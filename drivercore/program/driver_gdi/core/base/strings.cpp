@@ -47,11 +47,6 @@ wchar_t* DupWideOnHeap(std::wstring_view text, PrivateHeap& heap)
     return copy.data();
 }
 
-wchar_t* AnsiToWideOnHeap(std::string_view text, PrivateHeap& heap)
-{
-    return DupWideOnHeap(AnsiToWide(text), heap);
-}
-
 std::wstring LoadResourceString(HMODULE module, UINT id)
 {
     // A null module would mean the host's own string table.

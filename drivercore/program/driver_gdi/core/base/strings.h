@@ -25,9 +25,8 @@ bool EqualsIgnoringCase(std::wstring_view left, std::wstring_view right);
 std::wstring AnsiToWide(std::string_view text);
 std::string WideToAnsiAcp(std::wstring_view text);
 
-// Terminated copies that live as long as the heap.
+// A terminated copy that lives as long as the heap.
 wchar_t* DupWideOnHeap(std::wstring_view text, PrivateHeap& heap);
-wchar_t* AnsiToWideOnHeap(std::string_view text, PrivateHeap& heap);
 
 // A string of a module's string table; empty when the string or the module is missing.
 std::wstring LoadResourceString(HMODULE module, UINT id);

@@ -29,14 +29,14 @@ OptionStates EnabledOptions(const PrivateDevMode& settings, MediaKind medium, bo
     };
 }
 
-void ResetResolution(DriverDevMode& devMode, const IModelInfo& model)
+void ResetResolution(DriverDevMode& devMode, const ModelCapabilities& model)
 {
     PrivateDevMode& settings = devMode.Private;
     const std::int64_t oldDpi = devMode.Public.dmYResolution;
-    const std::int64_t newDpi = model.DefaultYResolution();
+    const std::int64_t newDpi = model.Model().DefaultYResolution();
     if (oldDpi != 0)
         settings.Feed = static_cast<std::uint16_t>((settings.Feed * newDpi * 10 / oldDpi + 5) / 10);
-    devMode.Public.dmYResolution = model.DefaultYResolution();
-    devMode.Public.dmPrintQuality = model.DefaultXResolution();
+    devMode.Public.dmYResolution = static_cast<short>(newDpi);
+    devMode.Public.dmPrintQuality = static_cast<short>(model.ValueOf(Feature::DefaultXResolution));
     settings.QualityMode = settings.QualityMode == 1;
 }

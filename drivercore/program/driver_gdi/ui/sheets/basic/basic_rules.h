@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/devmode/dev_mode.h"
-#include "core/model/model_info.h"
+#include "core/model/model_capabilities.h"
 
 // The id of the bitmap that shows the order of the copies.
 int CopiesPictureId(const DriverDevMode& devMode);
@@ -21,4 +21,4 @@ struct OptionStates {
 OptionStates EnabledOptions(const PrivateDevMode& settings, MediaKind medium, bool fixedSize, bool cropPrinting);
 
 // Goes back to the model's default resolutions; the feed keeps its length.
-void ResetResolution(DriverDevMode& devMode, const IModelInfo& model);
+void ResetResolution(DriverDevMode& devMode, const ModelCapabilities& model);

@@ -94,7 +94,7 @@ void BasicSheet::OnUnitsChanged()
     ShowLength(length_, state_.Settings().DisplayLength);
     ShowLength(feed_, DisplayFeedOf(state_.DevMode()));
     SelectPaper(static_cast<int>(mediaList_.SelectedData()));
-    ResetResolution(state_.DevMode(), state_.Context.ModelInfo);
+    ResetResolution(state_.DevMode(), state_.Context.ModelCapabilities);
     CommitLength();
 }
 
