@@ -5,5 +5,6 @@ set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
-set(CMAKE_CXX_FLAGS_CHECKED_INIT
-    "-O1 -g1 -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fno-sanitize=vptr -fsanitize-undefined-trap-on-error")
+# The tests' build type: undefined behaviour ends in a trap.
+string(JOIN " " CMAKE_CXX_FLAGS_CHECKED_INIT -O1 -g1 -D_GLIBCXX_ASSERTIONS
+    -fsanitize=undefined,float-cast-overflow,float-divide-by-zero -fno-sanitize=vptr -fsanitize-undefined-trap-on-error)
