@@ -35,15 +35,17 @@ std::vector<Answer> CallEverything(const Caller& caller)
 
 class LongLivedHost : public testing::Test {
 protected:
-    LongLivedHost()
+    // The caller takes its inputs from the printer's default, so the files are in place before it is made.
+    static const TestPrinter& Furnished(const TestPrinter& printer)
     {
         printer.SetLabelFormats({MakeLabelFormat("Bin", 523, 5000)});
         // Without the file, Wine's cache of INI files would go on growing for its first ten rounds.
         printer.SetDefaultSetting(L"Copies", 2);
+        return printer;
     }
 
     TestPrinter printer{kShippingModel};
-    Caller caller{printer};
+    Caller caller{Furnished(printer)};
 };
 
 TEST_F(LongLivedHost, GainsNothingFromCallsWithoutAWindow)
