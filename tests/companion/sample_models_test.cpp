@@ -42,23 +42,31 @@ TEST(SampleModels, AreReadThroughTheSpoolerTheSetupFileAndTheCompanionModule)
     }
 }
 
+// A sample printer with its model's capabilities.
+struct SampleModel {
+    explicit SampleModel(const wchar_t* name) : printer(name) { capabilities.Build(); }
+
+    bool Has(int feature) const { return capabilities.IsSupported(static_cast<Feature>(feature)); }
+
+    TestPrinter printer;
+    SpoolerPrinter spooler{printer.Handle()};
+    SetupPaths paths{spooler};
+    ModelInfo info{spooler, MakeLanguageService(paths)};
+    ModelCapabilities capabilities{paths, info};
+};
+
 TEST(SampleModels, TogetherHaveEveryFeatureKindAndFlag)
 {
     std::set<int> features;
     std::set<int> kinds;
     std::uint32_t flags = 0;
     for (const wchar_t* name : kSampleModels) {
-        const TestPrinter printer(name);
-        const SpoolerPrinter spooler(printer.Handle());
-        const SetupPaths paths(spooler);
-        const ModelInfo info(spooler, MakeLanguageService(paths));
-        ModelCapabilities capabilities(paths, info);
-        capabilities.Build();
+        const SampleModel model(name);
         for (int feature = 0; feature < 50; ++feature) {
-            if (capabilities.IsSupported(static_cast<Feature>(feature)))
+            if (model.Has(feature))
                 features.insert(feature);
         }
-        for (const MediaRecord& record : info.QueryInfoList()) {
+        for (const MediaRecord& record : model.info.QueryInfoList()) {
             kinds.insert(static_cast<int>(record.Kind));
             flags |= record.Flags;
         }
@@ -68,6 +76,49 @@ TEST(SampleModels, TogetherHaveEveryFeatureKindAndFlag)
             << feature;
     EXPECT_EQ(kinds, (std::set{2, 5, 8, 10, 11, 17, 18, 19}));
     EXPECT_EQ(flags, 0x70002U);
+}
+
+// Combinations that the rules of the driver do not foresee give odd answers, so no sample model may have one.
+TEST(SampleModels, KeepTheirFeaturesAndMediaConsistent)
+{
+    for (const wchar_t* name : kSampleModels) {
+        SCOPED_TRACE(testing::Message() << name);
+        const SampleModel model(name);
+        const ModelInfo& info = model.info;
+
+        EXPECT_EQ(model.Has(28), model.Has(29));
+        EXPECT_FALSE((model.Has(27) || model.Has(42)) && model.Has(28));
+        EXPECT_EQ(model.Has(9), model.Has(18));
+
+        const auto pairs = model.capabilities.Resolutions()->Pairs();
+        ASSERT_FALSE(pairs.empty());
+        EXPECT_EQ(pairs[0], (Resolution{info.DefaultXResolution(), info.DefaultYResolution()}));
+        EXPECT_EQ(pairs[0].X, pairs[0].Y);
+        for (const Resolution& pair : pairs)
+            EXPECT_TRUE(pair.X != pair.Y || pair.X <= pairs[0].X) << pair.X;
+
+        const MediaRecords records = info.QueryInfoList();
+        const auto recordOf = [&](int paperId) {
+            const auto found = std::ranges::find(records, paperId, &MediaRecord::PaperId);
+            return found != records.end() ? &*found : nullptr;
+        };
+        if (model.Has(44)) {
+            const MediaRecord* output = recordOf(info.DefaultCropOutputSize());
+            ASSERT_TRUE(output);
+            EXPECT_TRUE(IsMediaShown(output->PaperId));
+            EXPECT_EQ(output->Flags & 0x30000, 0U);
+            ASSERT_TRUE(recordOf(472));
+            EXPECT_TRUE(recordOf(472)->HasFlag(0x10000));
+        }
+        for (const MediaRecord& record : records) {
+            if (record.Kind == MediaKind::DieCut) {
+                EXPECT_GT(record.Length.TenthMm, 0) << record.PaperId;
+            } else if (record.Kind == MediaKind::Roll) {
+                EXPECT_EQ(record.Length.TenthMm, 0) << record.PaperId;
+                EXPECT_GT(record.LengthBoundDots, 0) << record.PaperId;
+            }
+        }
+    }
 }
 
 class DataFile : public testing::Test {
