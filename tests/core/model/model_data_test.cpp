@@ -137,6 +137,38 @@ TEST_F(ModelData, FeaturesFollowTheWordsTheResolutionsAndTheTools)
     EXPECT_EQ(Features(), (std::set{14, 20, 23, 26}));
 }
 
+TEST_F(ModelData, DefaultResolutionIndexesCountSingleValues)
+{
+    std::ranges::copy(std::array{180, 180, 300, 360}, raw.Block.Resolutions);
+    raw.Block.DefaultXIndex = 2;
+    raw.Block.DefaultYIndex = 3;
+    raw.Publish();
+    const ModelInfo info(spooler, MakeLanguageService(paths));
+    ModelCapabilities capabilities(paths, info);
+    capabilities.Build();
+    EXPECT_EQ(std::tuple(info.DefaultXResolution(), info.DefaultYResolution()), std::tuple(300, 360));
+    EXPECT_EQ(capabilities.ValueOf(Feature::DefaultXResolution), 300);
+    EXPECT_EQ(capabilities.ValueOf(static_cast<Feature>(11)), 0);
+}
+
+TEST_F(ModelData, MediaListOffersTheAdjusted4InchMediaWhereTheModelAsksForThem)
+{
+    raw.Records[1].Flags = 0x20000;
+    raw.Records[2].Flags = 0x40000;
+    const std::pair<std::uint32_t, std::vector<std::uint32_t>> cases[] = {{0x80000, {561, 562, 563, 459}},
+                                                                          {0, {561, 563, 459}}};
+    for (const auto& [wordA, ids] : cases) {
+        raw.Block.CapabilityWordA = wordA;
+        raw.Publish();
+        const ModelInfo info(spooler, MakeLanguageService(paths));
+        const MediaList media(paths, info);
+        std::vector<std::uint32_t> listed;
+        for (const MediaEntry& entry : media.Entries())
+            listed.push_back(entry.MediaId);
+        EXPECT_EQ(listed, ids) << wordA;
+    }
+}
+
 TEST_F(ModelData, DefaultPaperFollowsTheLanguageOfTheFileThatTheSetupNames)
 {
     // The same module, with the translation of its version block changed from English to Simplified Chinese.
