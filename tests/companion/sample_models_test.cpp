@@ -158,6 +158,8 @@ TEST_F(DataFile, IsRefusedForAnyMistake)
         {"width = 102", "width = 4000"},
         {"side-margin = 1.5", "side-margin = 60"},
         {"max-feed = 127\n", ""},
+        {"length = 50\n", ""},
+        {"name = 76 mm roll", "name = 76 mm roll\nlength = 80"},
         {"alternate = 465", "alternate = 999"},
     };
     for (const auto& [from, to] : mistakes) {

@@ -59,10 +59,16 @@ constexpr Named<Capability> kCapabilities[] = {
     {"cut-length-warning", {.C = WordC::kCutLengthWarning}},
 };
 
-constexpr Named<MediaKind> kKinds[] = {
-    {"tape", MediaKind::Tape},        {"cut-tape", MediaKind::CutTape}, {"sheet", MediaKind::Sheet},
-    {"roll", MediaKind::Roll},        {"die-cut", MediaKind::DieCut},   {"heat-shrink-tube", MediaKind::HeatShrinkTube},
-    {"pvc-tube", MediaKind::PvcTube}, {"flag", MediaKind::DieCutFlag},
+struct Kind {
+    MediaKind Code;
+    bool IsEndless;
+};
+
+constexpr Named<Kind> kKinds[] = {
+    {"tape", {MediaKind::Tape, true}},        {"cut-tape", {MediaKind::CutTape, false}},
+    {"sheet", {MediaKind::Sheet, false}},     {"roll", {MediaKind::Roll, true}},
+    {"die-cut", {MediaKind::DieCut, false}},  {"heat-shrink-tube", {MediaKind::HeatShrinkTube, true}},
+    {"pvc-tube", {MediaKind::PvcTube, true}}, {"flag", {MediaKind::DieCutFlag, false}},
 };
 
 constexpr Named<std::uint32_t> kFlags[] = {
@@ -150,6 +156,7 @@ struct Draft {
     std::int16_t Feed = 0;
     std::int16_t SideMargin = 0;
     std::int16_t EndMargin = 0;
+    bool IsEndless = false;
 };
 
 enum class Occurs { Once, Optional, Repeated };
@@ -201,8 +208,10 @@ bool ReadEastAsianPaper(string_view value, Draft& draft)
 bool ReadKind(string_view value, Draft& draft)
 {
     const auto* kind = Lookup(kKinds, value);
-    if (kind)
-        draft.Record.Kind = kind->Meaning;
+    if (kind) {
+        draft.Record.Kind = kind->Meaning.Code;
+        draft.IsEndless = kind->Meaning.IsEndless;
+    }
     return kind != nullptr;
 }
 
@@ -280,8 +289,9 @@ bool CompleteRecord(Draft& draft, const ModelBlock& block)
     MediaRecord& record = draft.Record;
     const int xDpi = block.DefaultXDpi();
     const int yDpi = block.DefaultYDpi();
-    const bool endless = record.Length.TenthMm == 0;
-    if (endless && draft.Feed < draft.EndMargin)
+    // The driver takes a medium for endless exactly when it has no length, whatever its kind says.
+    const bool endless = draft.IsEndless;
+    if (endless != (record.Length.TenthMm == 0) || (endless && draft.Feed < draft.EndMargin))
         return false;
     if (!CompleteExtent(record.Width, draft.SideMargin, xDpi) ||
         (!endless && !CompleteExtent(record.Length, draft.EndMargin, yDpi)))
