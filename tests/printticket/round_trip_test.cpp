@@ -189,6 +189,21 @@ TEST(RoundTrip, ConvertingOrValidatingAgainChangesNoValueOnAnyMedium)
     }
 }
 
+TEST(RoundTrip, ReplacesEveryCopyOfAValueThatItRewrites)
+{
+    const BoundPrinter printer(kDesktopModel);
+    DriverDevMode devMode = printer.Defaults;
+    devMode.Public.dmCopies = 7;
+    devMode.Public.dmPaperSize = 504;
+    const std::string paperType = "<psf:Property name='kqpsk:PageMediaSizeData'><psf:Property name='kqpsk:PaperType'>"
+                                  "<psf:Value>PVCTube</psf:Value></psf:Property></psf:Property>";
+    const DomDocument ticket = Ticket(Parameter("psk:JobCopiesAllDocuments", "3") +
+                                      Parameter("psk:JobCopiesAllDocuments", "4") + paperType + paperType);
+    printer.Provider.ToTicket(devMode, ticket);
+    ExpectValues(ticket, {{"psk:JobCopiesAllDocuments", "7"}, {"kqpsk:PaperType", "DiecutLabel"}});
+    EXPECT_EQ(printer.Provider.ToDevMode(ticket, printer.Defaults).Public.dmCopies, 7);
+}
+
 TEST(RoundTripInGermany, OffersNo4InchPrintAreaButStillReadsIt)
 {
     const BoundPrinter printer(kShippingModel);

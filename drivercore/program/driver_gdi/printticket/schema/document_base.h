@@ -36,7 +36,7 @@ public:
 
     // Removes every feature of that name, with the parameter initialisers that only these referred to.
     void DeleteFeature(Keyword name);
-    // Both remove the first of that name.
+    // Both remove every one of that name.
     void RemoveProperty(Keyword name);
     void RemoveParameterInit(Keyword name);
 
@@ -69,7 +69,7 @@ private:
     std::vector<DomNode> FindParameterInits(std::wstring_view name) const;
     std::vector<CHeapWString> ReferencedParameters(IXMLDOMNode& below) const;
     void RemoveUnreferencedParameterInits(std::span<const CHeapWString> names);
-    void RemoveFirst(const CXPathQuery& query);
+    void RemoveAll(const CXPathQuery& query);
 
     DomNode CreateNode(DOMNodeType type, Keyword name, const wchar_t* uri) const;
     void SetNamespacedAttribute(IXMLDOMElement& element, Keyword name, const wchar_t* uri) const;

@@ -36,16 +36,17 @@ void CPrintSchemaDocumentBase::RemoveUnreferencedParameterInits(std::span<const 
 
 void CPrintSchemaDocumentBase::RemoveProperty(Keyword name)
 {
-    RemoveFirst(NewQuery().AppendProperty(name));
+    RemoveAll(NewQuery().AppendProperty(name));
 }
 
 void CPrintSchemaDocumentBase::RemoveParameterInit(Keyword name)
 {
-    RemoveFirst(NewQuery().AppendParameterInit(name));
+    RemoveAll(NewQuery().AppendParameterInit(name));
 }
 
-void CPrintSchemaDocumentBase::RemoveFirst(const CXPathQuery& query)
+// A copy left behind would be read in place of the one written after it.
+void CPrintSchemaDocumentBase::RemoveAll(const CXPathQuery& query)
 {
-    if (const DomNode node = SelectSingleNode(*document_, query.GetQuery()))
+    for (const DomNode& node : SelectNodes(*document_, query.GetQuery()))
         RemoveNode(*node);
 }
