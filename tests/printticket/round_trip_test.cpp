@@ -197,10 +197,13 @@ TEST(RoundTrip, ReplacesEveryCopyOfAValueThatItRewrites)
     devMode.Public.dmPaperSize = 504;
     const std::string paperType = "<psf:Property name='kqpsk:PageMediaSizeData'><psf:Property name='kqpsk:PaperType'>"
                                   "<psf:Value>PVCTube</psf:Value></psf:Property></psf:Property>";
-    const DomDocument ticket = Ticket(Parameter("psk:JobCopiesAllDocuments", "3") +
-                                      Parameter("psk:JobCopiesAllDocuments", "4") + paperType + paperType);
+    const DomDocument ticket =
+        Ticket(Parameter("psk:JobCopiesAllDocuments", "3") + Parameter("psk:JobCopiesAllDocuments", "4") + paperType +
+               paperType + Pick("psk:PageOrientation", "psk:Landscape") + Pick("psk:PageOrientation", "psk:Landscape"));
     printer.Provider.ToTicket(devMode, ticket);
-    ExpectValues(ticket, {{"psk:JobCopiesAllDocuments", "7"}, {"kqpsk:PaperType", "DiecutLabel"}});
+    ExpectValues(ticket, {{"psk:JobCopiesAllDocuments", "7"},
+                          {"kqpsk:PaperType", "DiecutLabel"},
+                          {"psk:PageOrientation", "psk:Portrait"}});
     EXPECT_EQ(printer.Provider.ToDevMode(ticket, printer.Defaults).Public.dmCopies, 7);
 }
 

@@ -56,6 +56,39 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
     }
 }
 
+TEST(MediaSize, ReadsEachOptionOnlyWithThePrefixesThatItTakes)
+{
+    const BoundPrinter printer(kDesktopModel);
+    DriverDevMode base = printer.Defaults;
+    base.Public.dmOrientation = DMORIENT_PORTRAIT;
+    base.Private.Unit = LengthUnit::Millimetre;
+    base.Private.RotateDegree = 0;
+    const struct {
+        std::string Feature, Option;
+        short Orientation;
+        LengthUnit Unit;
+        std::uint16_t RotateDegree;
+    } cases[] = {
+        {"psk:PageOrientation", "psk:Landscape", DMORIENT_LANDSCAPE, LengthUnit::Millimetre, 0},
+        {"psk:PageOrientation", "Landscape", DMORIENT_LANDSCAPE, LengthUnit::Millimetre, 0},
+        {"psk:PageOrientation", "kqpsk:Landscape", DMORIENT_PORTRAIT, LengthUnit::Millimetre, 0},
+        {"kqpsk:JobUnit", "kqpsk:inch", DMORIENT_PORTRAIT, LengthUnit::Inch, 0},
+        {"kqpsk:JobUnit", "psk:inch", DMORIENT_PORTRAIT, LengthUnit::Millimetre, 0},
+        {"kqpsk:JobUnit", "inch", DMORIENT_PORTRAIT, LengthUnit::Millimetre, 0},
+        {"kqpsk:PageRotateImage", "kqpsk:Rotate180Degrees", DMORIENT_PORTRAIT, LengthUnit::Millimetre, 180},
+        {"kqpsk:PageRotateImage", "psk:Rotate180Degrees", DMORIENT_PORTRAIT, LengthUnit::Millimetre, 180},
+        {"kqpsk:PageRotateImage", "kqpsk:rotate180degrees", DMORIENT_PORTRAIT, LengthUnit::Millimetre, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Feature + ' ' + row.Option);
+        const DriverDevMode converted =
+            printer.Provider.ToDevMode(Ticket(Medium(502, "70000") + Pick(row.Feature, row.Option)), base);
+        EXPECT_EQ(converted.Public.dmOrientation, row.Orientation);
+        EXPECT_EQ(converted.Private.Unit, row.Unit);
+        EXPECT_EQ(+converted.Private.RotateDegree, row.RotateDegree);
+    }
+}
+
 TEST(MediaSize, NamesTheFormInTheTicketsUnit)
 {
     const BoundPrinter printer(kTapeModel, {{"1.26\" tape, 3 strips", "A name of exactly 32 characters."}});
