@@ -24,6 +24,8 @@ TEST(HeapString, DeletesOnlyWithinItsText)
 {
     CHeapWString text(L"xmlns:psf:");
     EXPECT_EQ(text.Find(L"psk"), -1);
+    EXPECT_EQ(CHeapWString().Find(L""), -1);
+    EXPECT_EQ(text.Find(L"xmlns:"), 0);
     EXPECT_EQ(text.Delete(-3, 6), 4);
     EXPECT_EQ(Attempt([&] { return text.Delete(3, 2); }), E_INVALIDARG);
     EXPECT_EQ(text.Delete(text.Find(L":"), 1), 3);

@@ -87,6 +87,8 @@ void CHeapWString::Append(std::wstring_view text)
 
 int CHeapWString::Find(std::wstring_view text) const
 {
+    if (GetLength() == 0)
+        return -1;
     const std::size_t position = std::wstring_view(*this).find(text);
     return position != std::wstring_view::npos ? static_cast<int>(position) : -1;
 }
