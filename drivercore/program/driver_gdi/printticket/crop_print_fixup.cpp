@@ -29,7 +29,7 @@ HRESULT CCropPrintFixup::Apply(ProviderCall& call)
 {
     return Attempt([&]() -> HRESULT {
         CPrintSchemaDocument& ticket = call.Ticket();
-        CropPrintRecord crop = ReadCropPrint(ticket, call.Model());
+        CropPrintRecord crop = ReadCropPrint(call);
         MediaSizeSettings media;
         ReadPageMediaSize(ticket, media, call.AllMedia());
 

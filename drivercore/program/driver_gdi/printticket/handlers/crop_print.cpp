@@ -22,18 +22,18 @@ std::uint32_t FindOutputSizeMediaId(const MediaList& builtInMedia, std::wstring_
     return media->MediaId;
 }
 
-void LayTicketOver(CropPrintRecord& record, const CPrintSchemaDocument& ticket, const ModelCapabilities& model)
+void LayTicketOver(CropPrintRecord& record, ProviderCall& call)
 {
+    const CPrintSchemaDocument& ticket = call.Ticket();
     Check(ReadOption(ticket, kCropPrint, record.Crop));
     if (const auto size = ticket.GetSelectedOption(kOutputMediaSize))
-        record.OutputSize = FindOutputSizeMediaId(*model.BuiltInMedia(), size->Name);
+        record.OutputSize = FindOutputSizeMediaId(call.BuiltInMedia(), size->Name);
     Check(ReadOption(ticket, kPrintOrder, record.PrintOrder));
 }
 
-void AdvertiseOutputSizes(CPrintSchemaDocument& capabilities, BuiltInMediaList& builtInMedia)
+void AdvertiseOutputSizes(CPrintSchemaDocument& capabilities, const MediaList& builtInMedia)
 {
     const DomElement feature = capabilities.WritePickOneFeature(kOutputMediaSize, IDS_CAPS_CROP_OUTPUT_SIZE);
-    builtInMedia.Load();
     for (const MediaEntry& media : builtInMedia.Entries()) {
         if (IsMediaShown(media.MediaId))
             AppendChild(*feature, capabilities.WriteCapabilitiesOption(
@@ -53,7 +53,7 @@ class CCropPrintHandler final : public CFeatureHandlerT<CropPrintRecord> {
 
     void PrintTicketToRecord(ProviderCall& call, CropPrintRecord& record) const override
     {
-        LayTicketOver(record, call.Ticket(), call.Model());
+        LayTicketOver(record, call);
     }
 
     void RecordToDevMode(ProviderCall&, const CropPrintRecord& record, DriverDevMode& devMode) const override
@@ -76,18 +76,18 @@ class CCropPrintHandler final : public CFeatureHandlerT<CropPrintRecord> {
             return;
         AdvertiseFeature(capabilities, call.Model(), kCropPrint);
         // A ticket whose crop settings cannot be read ends the group here.
-        ReadCropPrint(call.Ticket(), call.Model());
-        AdvertiseOutputSizes(capabilities, *call.Model().BuiltInMedia());
+        ReadCropPrint(call);
+        AdvertiseOutputSizes(capabilities, call.BuiltInMedia());
         AdvertiseFeature(capabilities, call.Model(), kPrintOrder);
     }
 };
 
 } // namespace
 
-CropPrintRecord ReadCropPrint(const CPrintSchemaDocument& ticket, const ModelCapabilities& model)
+CropPrintRecord ReadCropPrint(ProviderCall& call)
 {
-    CropPrintRecord record{.OutputSize = static_cast<std::uint32_t>(model.Model().DefaultCropOutputSize())};
-    LayTicketOver(record, ticket, model);
+    CropPrintRecord record{.OutputSize = static_cast<std::uint32_t>(call.Model().Model().DefaultCropOutputSize())};
+    LayTicketOver(record, call);
     return record;
 }
 

@@ -1,6 +1,7 @@
 // Crop printing, the medium that it prints on and the order of its labels.
 #pragma once
 
+#include "printticket/handlers/provider_call.h"
 #include "printticket/handlers/settings.h"
 
 inline constexpr OptionRow kNoCropRow = 0;
@@ -13,7 +14,7 @@ struct CropPrintRecord {
 };
 
 // The model's defaults with the ticket laid over them. An output size that is not offered is E_FAIL.
-CropPrintRecord ReadCropPrint(const CPrintSchemaDocument& ticket, const ModelCapabilities& model);
+CropPrintRecord ReadCropPrint(ProviderCall& call);
 
 // On a model without crop printing the ticket stays as it is.
 void WriteCropPrint(CPrintSchemaDocument& ticket, const CropPrintRecord& record, const ModelCapabilities& model);

@@ -9,6 +9,13 @@ const MediaList& ProviderCall::AllMedia()
     return *model_.AllMedia();
 }
 
+const MediaList& ProviderCall::BuiltInMedia()
+{
+    if (!builtInMedia_)
+        builtInMedia_.emplace(AllMedia());
+    return *builtInMedia_;
+}
+
 const std::optional<MediaSizeSettings>& ProviderCall::TicketMedia()
 {
     if (!std::exchange(ticketMediaRead_, true)) {

@@ -17,6 +17,8 @@ public:
 
     // Loaded afresh when first asked for.
     const MediaList& AllMedia();
+    // Those of all media that are not the user's label formats.
+    const MediaList& BuiltInMedia();
 
     // Read when first asked for, so only for the capabilities, which leave the ticket as it is.
     // Nothing when it cannot be read.
@@ -26,6 +28,7 @@ private:
     const ModelCapabilities& model_;
     CPrintSchemaDocument ticket_;
     bool mediaLoaded_ = false;
+    std::optional<BuiltInMediaList> builtInMedia_;
     bool ticketMediaRead_ = false;
     std::optional<MediaSizeSettings> ticketMedia_;
 };
