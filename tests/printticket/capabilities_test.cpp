@@ -1,3 +1,5 @@
+#include "core/base/strings.h"
+#include "printticket/schema/keywords.h"
 #include "tests/printticket/ticket_support.h"
 #include "tests/support/raw_model.h"
 
@@ -157,6 +159,22 @@ TEST(Capabilities, GiveTheImageableAreaOfTheTicketsPage)
             Select(printer.Provider.Capabilities(Ticket(content)), "//*[@name='psk:PageImageableSize']//psf:Value"),
             expected);
     }
+}
+
+TEST(Capabilities, ReadATicketThatDeclaresOnlyTheStandardNamespacesAndLeaveItAsItIs)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const DomDocument ticket = ParseDocument(
+        std::wstring(L"<psf:PrintTicket xmlns:psf='") + kFrameworkUri + L"' xmlns:psk='" + kKeywordsUri + L"'>" +
+        AnsiToWide(Pick("psk:PageMediaSize", "psk:Label",
+                        Scored("psk:MediaSizeWidth", "40000") + Scored("psk:MediaSizeHeight", "100000")) +
+                   Pick("psk:PageOrientation", "psk:Landscape")) +
+        L"</psf:PrintTicket>");
+    const std::wstring before = Serialize(*ticket);
+    EXPECT_EQ(Select(printer.Provider.Capabilities(ticket),
+                     "//*[@name='psk:ImageableSizeWidth' or @name='psk:ImageableSizeHeight']/psf:Value"),
+              "100000 40000");
+    EXPECT_EQ(Serialize(*ticket), before);
 }
 
 TEST(Capabilities, OfferLabelFormatsWhateverTheyAreCalled)
