@@ -19,7 +19,8 @@ TEST(Capabilities, NameEverythingAndDefineEveryParameter)
     for (const wchar_t* model : kSampleModels) {
         SCOPED_TRACE(testing::Message() << model);
         const BoundPrinter printer(model);
-        const DomDocument capabilities = printer.Provider.Capabilities();
+        // As a client that is handed the text would read it.
+        const DomDocument capabilities = ParseDocument(Serialize(*printer.Provider.Capabilities()));
         const auto count = [&](const std::string& query) { return Select(capabilities, query).size(); };
         EXPECT_GT(count("//psf:Option/" + kDisplayName), 0U);
         EXPECT_EQ(count("(//psf:Feature | //psf:Option | //psf:ParameterDef)[not(" + kDisplayName + " != '')]/@*"), 0U);
