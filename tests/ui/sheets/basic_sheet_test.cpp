@@ -120,7 +120,7 @@ TEST_F(BasicTab, ArrowsStepWithinTheLimits)
             EXPECT_EQ(Item(edit).Text(), text);
         }
         EXPECT_EQ(PanelTexts({IDC_PANEL_MEDIA, IDC_PANEL_WIDTH, IDC_PANEL_LENGTH, IDC_PANEL_FEED}),
-                  (Texts{L"Media: 2.3\" roll", L"2.28in", L"3.91 in", L"0.12 in"}));
+                  (Texts{L"Media: 2.3\" roll", L"2.28 in", L"3.91 in", L"0.12 in"}));
     });
     // The feed is back at its first text, so it is still 35 dots and not the 36 of 0.12 inches.
     EXPECT_EQ(PaperOf(result), (Paper{501, 580, 993, 35}));

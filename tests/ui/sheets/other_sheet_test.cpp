@@ -17,7 +17,7 @@ TEST_F(OtherTab, AUnitChangeKeepsTheMediumAndConvertsItsSize)
         GoTo(L"Other");
         Item(IDC_OTHER_INCHES).Click();
         Item(IDC_OTHER_INCHES).Click();
-        EXPECT_EQ(ShownSize(), (Texts{L"1.6\" roll", L"1.57in", L"3.94", L"0.39"}));
+        EXPECT_EQ(ShownSize(), (Texts{L"1.6\" roll", L"1.57 in", L"3.94", L"0.39"}));
         EXPECT_EQ(TextsOf({IDC_BASIC_LENGTH_UNIT, IDC_BASIC_FEED_UNIT}), (Texts{L"in", L"in"}));
         EXPECT_EQ(PanelTexts({IDC_PANEL_MEDIA, IDC_PANEL_LENGTH}), (Texts{L"Media: 1.6\" roll", L"3.94 in"}));
 
@@ -37,11 +37,11 @@ TEST_F(OtherTab, The4InchBoxAndDefaultsSwitchTheMediumButKeepATypedLength)
         Enter(IDC_BASIC_LENGTH_EDIT, L"2.5");
         GoTo(L"Other");
         window->Named(k4InchBox).Click();
-        EXPECT_EQ(ShownSize(), (Texts{L"4\" roll", L"4.02in", L"2.50", L"0.12"}));
+        EXPECT_EQ(ShownSize(), (Texts{L"4\" roll", L"4.02 in", L"2.50", L"0.12"}));
         EXPECT_EQ(Item(IDC_BASIC_MEDIA_LIST).Entries().at(0), L"Shipping 4\" x 5.9\"");
 
         Item(IDC_OTHER_DEFAULTS).Click();
-        EXPECT_EQ(ShownSize(), (Texts{L"4\" roll (full)", L"4.02in", L"2.50", L"0.12"}));
+        EXPECT_EQ(ShownSize(), (Texts{L"4\" roll (full)", L"4.02 in", L"2.50", L"0.12"}));
         window->Named(k4InchBox).Click();
     });
     EXPECT_EQ(PaperOf(result), (Paper{522, 1020, 635, 24}));

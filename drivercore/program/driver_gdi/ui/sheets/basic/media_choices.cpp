@@ -99,5 +99,5 @@ std::wstring FormatMediaSize(const ModelContext& model, const MediaTableEntry& m
     const MediaTableEntry* strip =
         medium.SplitCount != 0 ? model.EntryOfPaper(medium.Record.AlternatePaperId) : nullptr;
     const std::uint32_t width = TenthMmToDisplay((strip ? *strip : medium).Record.Width.TenthMm, unit);
-    return FormatDisplayLength(width, unit) + (unit == LengthUnit::Inch ? L"" : L" ") + unitWord;
+    return FormatDisplayLength(width, unit) + L" " + unitWord;
 }
