@@ -33,7 +33,7 @@ TEST_F(AdvancedTab, ReturnsEverySettingAndShowsItsEffect)
 
         EXPECT_EQ(TextsOf({IDC_ADVANCED_BRIGHTNESS_VALUE, IDC_ADVANCED_CONTRAST_VALUE}), (Texts{L"-20", L"  1"}));
         EXPECT_EQ(Summary(),
-                  (Texts{L"Halftone: Dither", L"Brightness: -20", L"Contrast:   1", L"Distributed printing: On"}));
+                  (Texts{L"Halftone: Dither", L"Brightness: -20", L"Contrast: 1", L"Distributed printing: On"}));
         EXPECT_FALSE(Item(IDC_ADVANCED_HALFTONE_PICTURE).Capture() == halftone);
         EXPECT_FALSE(Item(IDC_ADVANCED_SAMPLE).Capture() == sample);
     });
@@ -47,7 +47,7 @@ TEST_F(AdvancedTab, ReturnsEverySettingAndShowsItsEffect)
         GoTo(L"Advanced");
         EXPECT_TRUE(Item(IDC_ADVANCED_DITHER).IsChecked());
         Item(IDC_ADVANCED_DEFAULTS).Click();
-        EXPECT_EQ(Summary(), (Texts{L"Halftone: Error diffusion", L"Brightness:   0", L"Contrast:   0",
+        EXPECT_EQ(Summary(), (Texts{L"Halftone: Error diffusion", L"Brightness: 0", L"Contrast: 0",
                                     L"Distributed printing: Off"}));
     });
 }

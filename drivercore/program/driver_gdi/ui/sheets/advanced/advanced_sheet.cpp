@@ -164,13 +164,14 @@ void AdvancedSheet::OnContrastScroll()
     state_.NotifySettingsChanged();
 }
 
-// Stores and shows the slider's position, and returns it as a text.
+// Stores and shows the slider's position, and returns it as a text for the panel, which needs no padding.
 std::wstring AdvancedSheet::TakeLevel(const TrackBar& slider, int valueId, std::int8_t& setting) const
 {
     setting = static_cast<std::int8_t>(slider.ReadPos());
-    std::wstring text = std::to_wstring(setting);
-    text.insert(0, kLevelTextWidth - std::min(text.size(), kLevelTextWidth), L' ');
-    Control(valueId).SetText(text);
+    const std::wstring text = std::to_wstring(setting);
+    std::wstring padded = text;
+    padded.insert(0, kLevelTextWidth - std::min(text.size(), kLevelTextWidth), L' ');
+    Control(valueId).SetText(padded);
     InvalidateControlRect(Control(IDC_ADVANCED_SAMPLE));
     return text;
 }
