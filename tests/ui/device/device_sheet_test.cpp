@@ -80,6 +80,7 @@ TEST(DeviceSheet, OkStoresEveryItemAndTheNextDeviceModeFollows)
     EXPECT_EQ(MergedMediaSizePriority(printer), 0);
 
     EXPECT_TRUE(UseProperties(printer, [](User&, const Window& sheet) {
+        EXPECT_EQ(sheet.Text(), L"Label 1 Properties");
         ChangeEveryItem(sheet);
         sheet.Item(IDOK).Click();
     }));
@@ -204,6 +205,7 @@ TEST(DeviceSheet, AModelWithOnlyAnAboutPageKeepsItsSettings)
     const TestPrinter printer(kReelModel);
     StoreSettings(printer, {30, 200, 1, 1});
     UseProperties(printer, [](User&, const Window& sheet) {
+        EXPECT_EQ(sheet.Text(), L"Label 1 Properties");
         EXPECT_EQ(sheet.TabControl().Entries(), Texts{L"About"});
         EXPECT_EQ(sheet.Item(800).Text(), L"Printer driver for Corvane RP-300");
         EXPECT_EQ(sheet.Item(801).Text(), L"Version 0.0.0");
