@@ -102,7 +102,10 @@ struct JobHeader {
     bool Gives(std::uint16_t field) const { return IsValid() && (InputMask & field) != 0; }
 };
 static_assert(sizeof(JobHeader) == 46);
+static_assert(offsetof(JobHeader, JobFeed) == 10);
 static_assert(offsetof(JobHeader, JobLength) == 18);
+static_assert(offsetof(JobHeader, JobFlags) == 22);
+static_assert(offsetof(JobHeader, Tag) == 26);
 static_assert(offsetof(JobHeader, Tape) == 30);
 static_assert(offsetof(JobHeader, Tape.JobTapeLength) == 38);
 
@@ -187,16 +190,26 @@ struct PrivateDevMode {
     bool IsOurs() const { return Tag == kPrivateSignature; }
 };
 static_assert(sizeof(PrivateDevMode) == 340);
+static_assert(offsetof(PrivateDevMode, Tag) == 46);
 static_assert(offsetof(PrivateDevMode, ColorAdjustment) == 134);
 static_assert(offsetof(PrivateDevMode, MediaIndex) == 224);
+static_assert(offsetof(PrivateDevMode, LabelFormatIndex) == 228);
 static_assert(offsetof(PrivateDevMode, Length) == 235);
+static_assert(offsetof(PrivateDevMode, LabelLength) == 239);
 static_assert(offsetof(PrivateDevMode, Unit) == 257);
+static_assert(offsetof(PrivateDevMode, TapeCategory) == 259);
+static_assert(offsetof(PrivateDevMode, UnitInitialized) == 267);
 static_assert(offsetof(PrivateDevMode, Feed) == 271);
+static_assert(offsetof(PrivateDevMode, FirstMediaIndex) == 273);
 static_assert(offsetof(PrivateDevMode, CutEveryNum) == 281);
 static_assert(offsetof(PrivateDevMode, ArrangeFontStroke) == 292);
+static_assert(offsetof(PrivateDevMode, MediaSizePriority) == 300);
 static_assert(offsetof(PrivateDevMode, TapeLength) == 303);
+static_assert(offsetof(PrivateDevMode, TapeColor) == 313);
+static_assert(offsetof(PrivateDevMode, CropOutputPaperSize) == 317);
 static_assert(offsetof(PrivateDevMode, CropPrint) == 319);
 static_assert(offsetof(PrivateDevMode, CropSave.LabelLength) == 326);
+static_assert(offsetof(PrivateDevMode, Adjust4Inch) == 335);
 static_assert(offsetof(PrivateDevMode, SetWaitTime) == 336);
 
 #pragma pack(pop)

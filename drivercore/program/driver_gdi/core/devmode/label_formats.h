@@ -31,7 +31,9 @@ struct LabelFormatRecord {
 static_assert(sizeof(LabelFormatHeader) == 10);
 static_assert(offsetof(LabelFormatHeader, RecordSize) == 6);
 static_assert(sizeof(LabelFormatRecord) == 142);
+static_assert(offsetof(LabelFormatRecord, TapeCategory) == 128);
 static_assert(offsetof(LabelFormatRecord, BasePaperId) == 130);
+static_assert(offsetof(LabelFormatRecord, MarginHundredthMm) == 138);
 
 inline constexpr std::size_t kMaxLabelFormats = 23;
 

@@ -27,6 +27,7 @@ struct PrinterDataRecord {
     std::uint8_t Reserved[92];
 };
 static_assert(sizeof(PrinterDataRecord) == 104);
+static_assert(offsetof(PrinterDataRecord, Flags) == 4);
 static_assert(offsetof(PrinterDataRecord, FreeMemoryBytes) == 8);
 
 // A value of at most four bytes, whatever its type.
