@@ -168,7 +168,7 @@ void AdvancedSheet::OnContrastScroll()
 std::wstring AdvancedSheet::TakeLevel(const TrackBar& slider, int valueId, std::int8_t& setting) const
 {
     setting = static_cast<std::int8_t>(slider.ReadPos());
-    const std::wstring text = std::to_wstring(setting);
+    std::wstring text = std::to_wstring(setting);
     std::wstring padded = text;
     padded.insert(0, kLevelTextWidth - std::min(text.size(), kLevelTextWidth), L' ');
     Control(valueId).SetText(padded);
