@@ -179,13 +179,18 @@ ProviderCall CPrintTicketProvider::CreateDefaultPrintTicket() const
 
 DomDocument CPrintTicketProvider::WriteCapabilities(ProviderCall& call) const
 {
-    const DomDocument working = CreateEmptyPrintCapabilities();
-    CPrintSchemaDocument capabilities(*working, binding_->ResourceModule.get());
-    for (const UniqueHandler& handler : handlers_)
-        handler->WriteCapabilities(call, capabilities);
+    CComPtr<IStream> text;
+    {
+        const DomDocument working = CreateEmptyPrintCapabilities();
+        CPrintSchemaDocument capabilities(*working, binding_->ResourceModule.get());
+        for (const UniqueHandler& handler : handlers_)
+            handler->WriteCapabilities(call, capabilities);
+        text = SaveIntoStream(*working);
+    }
 
-    // The caller gets a document as the parser makes it, without the selection settings of the working one.
+    // The caller gets a document as the parser makes it, without the selection settings of the working one. The
+    // working one is gone by then, so that a large model's capabilities are held only twice at a time.
     DomDocument result = CreateDocument();
-    ReloadDocument(*result, *working);
+    LoadFromStream(*result, *text);
     return result;
 }

@@ -9,9 +9,9 @@ DomDocument CreateDocument()
     return document;
 }
 
-void ReloadDocument(IXMLDOMDocument2& target, IXMLDOMDocument2& source)
+// Not every MSXML can load straight from another document, but each can from a stream.
+CComPtr<IStream> SaveIntoStream(IXMLDOMDocument2& source)
 {
-    // Not every MSXML can load straight from another document, but each can from a stream.
     CComPtr<IStream> stream;
     Check(CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive()));
     VARIANT argument{};
@@ -19,7 +19,14 @@ void ReloadDocument(IXMLDOMDocument2& target, IXMLDOMDocument2& source)
     V_UNKNOWN(&argument) = stream;
     Check(source.save(argument));
     Check(stream->Seek({}, STREAM_SEEK_SET, nullptr));
+    return stream;
+}
 
+void LoadFromStream(IXMLDOMDocument2& target, IStream& stream)
+{
+    VARIANT argument{};
+    V_VT(&argument) = VT_UNKNOWN;
+    V_UNKNOWN(&argument) = &stream;
     VARIANT_BOOL loaded = VARIANT_FALSE;
     Check(target.load(argument, &loaded));
     if (!loaded)

@@ -14,8 +14,9 @@ using DomNode = CComPtr<IXMLDOMNode>;
 
 DomDocument CreateDocument();
 
-// Replaces the target's content by a fresh parse of the source.
-void ReloadDocument(IXMLDOMDocument2& target, IXMLDOMDocument2& source);
+// A document's text, rewound, and a fresh parse of such a text in place of the target's content.
+CComPtr<IStream> SaveIntoStream(IXMLDOMDocument2& source);
+void LoadFromStream(IXMLDOMDocument2& target, IStream& stream);
 
 // Queries start at the given node. The first is null when nothing matches.
 DomNode SelectSingleNode(IXMLDOMNode& start, std::wstring_view query);
