@@ -3,6 +3,9 @@
 #include "tests/printticket/ticket_support.h"
 #include "tests/support/guarded_buffer.h"
 
+#include <set>
+#include <sstream>
+
 namespace {
 
 // The four methods that take a ticket.
@@ -134,36 +137,68 @@ TEST(Provider, NeverHandsOutSizesBeyondTheDeviceMode)
     }
 }
 
-// Gives one document a table of methods in which the n-th createNode fails.
-class FailingDocument {
+// Counts down the calls of createNode and fails the n-th.
+class NodeFailure {
 public:
-    FailingDocument(IXMLDOMDocument2* document, int failingCall)
-        : slot_(*reinterpret_cast<void* const**>(document)), original_(slot_)
-    {
-        std::copy_n(original_, methods_.size(), methods_.begin());
-        createNode = reinterpret_cast<decltype(createNode)>(
-            std::exchange(methods_[kCreateNodeSlot], reinterpret_cast<void*>(&CreateNode)));
-        callsLeft = failingCall;
-        slot_ = methods_.data();
-    }
-    ~FailingDocument() { slot_ = original_; }
+    static constexpr std::size_t kCreateNodeSlot = 56;
+    using CreateNodeMethod = HRESULT(WINAPI*)(IXMLDOMDocument2*, VARIANT, BSTR, BSTR, IXMLDOMNode**);
 
     static bool HasFailed() { return callsLeft <= 0; }
 
-private:
-    static constexpr std::size_t kCreateNodeSlot = 56;
-    static constexpr std::size_t kSlotCount = 82;
+protected:
+    explicit NodeFailure(int failingCall) { callsLeft = failingCall; }
 
     static HRESULT WINAPI CreateNode(IXMLDOMDocument2* self, VARIANT type, BSTR name, BSTR uri, IXMLDOMNode** node)
     {
         return --callsLeft == 0 ? E_OUTOFMEMORY : createNode(self, type, name, uri, node);
     }
 
-    static inline decltype(&CreateNode) createNode;
+    static inline CreateNodeMethod createNode;
+
+private:
     static inline int callsLeft;
+};
+
+// Gives one document a table of methods in which the n-th createNode fails.
+class FailingDocument : public NodeFailure {
+public:
+    FailingDocument(IXMLDOMDocument2* document, int failingCall)
+        : NodeFailure(failingCall), slot_(*reinterpret_cast<void* const**>(document)), original_(slot_)
+    {
+        std::copy_n(original_, methods_.size(), methods_.begin());
+        createNode = reinterpret_cast<CreateNodeMethod>(
+            std::exchange(methods_[kCreateNodeSlot], reinterpret_cast<void*>(&CreateNode)));
+        slot_ = methods_.data();
+    }
+    ~FailingDocument() { slot_ = original_; }
+
+private:
+    static constexpr std::size_t kSlotCount = 82;
+
     void* const*& slot_;
     void* const* original_;
     std::array<void*, kSlotCount> methods_;
+};
+
+// Changes the table that all documents share, which reaches the documents that the provider makes itself.
+class FailingDocuments : public NodeFailure {
+public:
+    explicit FailingDocuments(int failingCall) : NodeFailure(failingCall)
+    {
+        const DomDocument sample = CreateDocument();
+        slot_ = *reinterpret_cast<void***>(static_cast<IXMLDOMDocument2*>(sample)) + kCreateNodeSlot;
+        Require(VirtualProtect(slot_, sizeof *slot_, PAGE_READWRITE, &protection_), "unprotect the method table");
+        createNode = reinterpret_cast<CreateNodeMethod>(std::exchange(*slot_, reinterpret_cast<void*>(&CreateNode)));
+    }
+    ~FailingDocuments()
+    {
+        *slot_ = reinterpret_cast<void*>(createNode);
+        VirtualProtect(slot_, sizeof *slot_, protection_, &protection_);
+    }
+
+private:
+    void** slot_;
+    DWORD protection_ = 0;
 };
 
 TEST(Provider, AnswersEveryFailureToWriteIntoATicket)
@@ -181,6 +216,43 @@ TEST(Provider, AnswersEveryFailureToWriteIntoATicket)
         }
         EXPECT_GT(call, 50);
     }
+}
+
+TEST(Provider, WritesEachCapabilityOfCopiesHalftoneAndReelEvenWhenTheOneBeforeFailed)
+{
+    // What a single failure may take from these features is the one being written.
+    const std::set<std::string> independent{
+        "DocumentCollate",  "JobPageOrder",     "JobCopiesAllDocuments", "DocumentHalftone", "DocumentBrightness",
+        "DocumentContrast", "JobColorantColor", "JobMediaColor",         "JobMediaType",     "JobRollReelLength"};
+    const auto namesIn = [&](IXMLDOMDocument2* capabilities) {
+        std::set<std::string> names;
+        std::istringstream all(Select(capabilities, "/*/*/@name"));
+        for (std::string name; all >> name;) {
+            if (const std::string local = name.substr(name.find(':') + 1); independent.contains(local))
+                names.insert(local);
+        }
+        return names;
+    };
+    const BoundPrinter printer(kReelModel);
+    const DomDocument ticket = printer.Provider.ToTicket(printer.Defaults);
+    const std::set<std::string> whole = namesIn(printer.Provider.Capabilities(ticket));
+    ASSERT_EQ(whole, independent);
+
+    int call = 1;
+    for (;; ++call) {
+        DomDocument capabilities;
+        HRESULT result = S_OK;
+        {
+            const FailingDocuments failing(call);
+            result = printer.Provider->GetPrintCapabilities(ticket, capabilities.Receive());
+            if (!NodeFailure::HasFailed())
+                break;
+        }
+        if (SUCCEEDED(result)) {
+            EXPECT_GE(namesIn(capabilities).size() + 1, whole.size()) << "node " << call;
+        }
+    }
+    EXPECT_GT(call, 100);
 }
 
 TEST(Provider, SeesAChangedLabelFormatFileInTheNextCall)

@@ -61,9 +61,9 @@ class CCopiesHandler final : public CFeatureHandlerT<CopiesRecord> {
 
     void Advertise(ProviderCall& call, CPrintSchemaDocument& capabilities) const override
     {
-        AdvertiseFeature(capabilities, call.Model(), kCollate);
-        AdvertiseFeature(capabilities, call.Model(), kPageOrder);
-        AdvertiseParameter(capabilities, kCopies);
+        AdvertiseEach({[&] { AdvertiseFeature(capabilities, call.Model(), kCollate); },
+                       [&] { AdvertiseFeature(capabilities, call.Model(), kPageOrder); },
+                       [&] { AdvertiseParameter(capabilities, kCopies); }});
     }
 };
 

@@ -50,9 +50,9 @@ class CHalftoneHandler final : public CFeatureHandlerT<HalftoneRecord> {
 
     void Advertise(ProviderCall& call, CPrintSchemaDocument& capabilities) const override
     {
-        AdvertiseFeature(capabilities, call.Model(), kHalftone);
-        AdvertiseParameter(capabilities, kBrightness);
-        AdvertiseParameter(capabilities, kContrast);
+        AdvertiseEach({[&] { AdvertiseFeature(capabilities, call.Model(), kHalftone); },
+                       [&] { AdvertiseParameter(capabilities, kBrightness); },
+                       [&] { AdvertiseParameter(capabilities, kContrast); }});
     }
 };
 

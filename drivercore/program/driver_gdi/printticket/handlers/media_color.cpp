@@ -110,10 +110,10 @@ class CMediaColorHandler final : public CFeatureHandlerT<MediaColorRecord> {
     {
         if (!kReelModels(call.Model()))
             return;
-        AdvertiseFeature(capabilities, call.Model(), kColorant);
-        AdvertiseFeature(capabilities, call.Model(), kMediaColor);
-        AdvertiseFeature(capabilities, call.Model(), kMaterial);
-        AdvertiseParameter(capabilities, kReelLength);
+        AdvertiseEach({[&] { AdvertiseFeature(capabilities, call.Model(), kColorant); },
+                       [&] { AdvertiseFeature(capabilities, call.Model(), kMediaColor); },
+                       [&] { AdvertiseFeature(capabilities, call.Model(), kMaterial); },
+                       [&] { AdvertiseParameter(capabilities, kReelLength); }});
     }
 };
 

@@ -84,3 +84,13 @@ void AdvertiseParameter(CPrintSchemaDocument& capabilities, const ParameterDefRe
 {
     capabilities.AppendToRoot(capabilities.WriteParameterDef(parameter));
 }
+
+void AdvertiseEach(std::initializer_list<boost::function<void()>> writers)
+{
+    for (const auto& write : writers) {
+        try {
+            write();
+        } catch (const CXDException&) {
+        }
+    }
+}

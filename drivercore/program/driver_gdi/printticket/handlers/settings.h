@@ -10,6 +10,8 @@
 
 #include <boost/function.hpp>
 
+#include <initializer_list>
+
 // Says whether a model has a feature or an option.
 using ModelGate = bool (*)(const ModelCapabilities& model);
 
@@ -76,6 +78,9 @@ struct OptionDetails {
 void AdvertiseFeature(CPrintSchemaDocument& capabilities, const ModelCapabilities& model, const PickOneFeature& feature,
                       const OptionDetails& details = {});
 void AdvertiseParameter(CPrintSchemaDocument& capabilities, const ParameterDefRecord& parameter);
+
+// Runs every writer even when one before it failed, since a feature that cannot be written is only left out.
+void AdvertiseEach(std::initializer_list<boost::function<void()>> writers);
 
 // For a feature that some models call by another name.
 constexpr PickOneFeature WithDisplayId(PickOneFeature feature, UINT displayId)
