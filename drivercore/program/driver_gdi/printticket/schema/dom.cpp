@@ -9,26 +9,33 @@ DomDocument CreateDocument()
     return document;
 }
 
+namespace {
+
+// The stream as save and load take it, without a reference of its own.
+VARIANT AsArgument(IStream& stream)
+{
+    VARIANT argument{};
+    V_VT(&argument) = VT_UNKNOWN;
+    V_UNKNOWN(&argument) = &stream;
+    return argument;
+}
+
+} // namespace
+
 // Not every MSXML can load straight from another document, but each can from a stream.
 CComPtr<IStream> SaveIntoStream(IXMLDOMDocument2& source)
 {
     CComPtr<IStream> stream;
     Check(CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive()));
-    VARIANT argument{};
-    V_VT(&argument) = VT_UNKNOWN;
-    V_UNKNOWN(&argument) = stream;
-    Check(source.save(argument));
+    Check(source.save(AsArgument(*stream)));
     Check(stream->Seek({}, STREAM_SEEK_SET, nullptr));
     return stream;
 }
 
 void LoadFromStream(IXMLDOMDocument2& target, IStream& stream)
 {
-    VARIANT argument{};
-    V_VT(&argument) = VT_UNKNOWN;
-    V_UNKNOWN(&argument) = &stream;
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    Check(target.load(argument, &loaded));
+    Check(target.load(AsArgument(stream), &loaded));
     if (!loaded)
         throw CXDException(E_FAIL);
 }
