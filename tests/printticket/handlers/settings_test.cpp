@@ -105,6 +105,38 @@ TEST(Settings, CountTheReelInWholeMetres)
     }
 }
 
+TEST(Settings, KeepTheReelsLengthWhateverQualityATicketAsksFor)
+{
+    const BoundPrinter printer(kReelModel,
+                               {{"capabilities = reel-tape", "capabilities = double-resolution reel-tape"}});
+    const std::string high = Pick("psk:PageOutputQuality", "psk:High");
+    // 25 m are 295275 dots at 300 dpi and 590551 at 600; 30 m at 600 are 708661.
+    const struct {
+        short GivenDpi;
+        std::uint32_t GivenDots;
+        std::string Content;
+        short Dpi;
+        std::uint32_t Dots;
+        const char* Microns;
+    } cases[] = {
+        {300, 295275, high, 600, 590551, "25000000"},
+        {600, 590551, Pick("psk:PageOutputQuality", "psk:Normal"), 300, 295275, "25000000"},
+        {600, 590551, Pick("psk:PageOrientation", "psk:Landscape"), 300, 295275, "25000000"},
+        {600, 590551, high, 600, 590551, "25000000"},
+        {300, 295275, high + Parameter("kqpsk:JobRollReelLength", "30000000"), 600, 708661, "30000000"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.GivenDpi << ' ' << row.Content);
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Public.dmYResolution = row.GivenDpi;
+        devMode.Private.TapeLength = row.GivenDots;
+        const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(row.Content), devMode);
+        EXPECT_EQ(converted.Public.dmYResolution, row.Dpi);
+        EXPECT_EQ(+converted.Private.TapeLength, row.Dots);
+        ExpectValues(printer.Provider.ToTicket(converted), {{"kqpsk:JobRollReelLength", row.Microns}});
+    }
+}
+
 TEST(Settings, HalveXOnlyWhereTheFontStrokeDoubledIt)
 {
     const BoundPrinter printer(kTapeModel, {{"360x360 180x180 180x360 360x180 360x720", "180x180 180x360"}});

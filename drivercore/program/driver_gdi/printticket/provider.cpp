@@ -112,6 +112,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
         devMode->Public.dmDriverVersion = kDriverVersion;
 
         ProviderCall call(binding_->Model, DeclareNamespaces::No, *ticket);
+        call.SetGivenYResolution(devMode->Public.dmYResolution);
         for (const UniqueHandler& handler : handlers_)
             Check(handler->PrintTicketToDevMode(call, *devMode));
         return S_OK;

@@ -15,6 +15,12 @@ public:
     const ModelCapabilities& Model() const { return model_; }
     CPrintSchemaDocument& Ticket() { return ticket_; }
 
+    // A ticket converted onto a device mode may change its dmYResolution before a later handler reads the lengths
+    // in dots that the device mode came with, at the resolution that it came with.
+    void SetGivenYResolution(int dpi) { givenYResolution_ = dpi; }
+    // Nothing when the call converts no ticket onto a device mode.
+    std::optional<int> GivenYResolution() const { return givenYResolution_; }
+
     // Loaded afresh when first asked for.
     const MediaList& AllMedia();
     // Those of all media that are not the user's label formats.
@@ -27,6 +33,7 @@ public:
 private:
     const ModelCapabilities& model_;
     CPrintSchemaDocument ticket_;
+    std::optional<int> givenYResolution_;
     bool mediaLoaded_ = false;
     std::optional<BuiltInMediaList> builtInMedia_;
     bool ticketMediaRead_ = false;
