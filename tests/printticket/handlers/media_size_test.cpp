@@ -28,6 +28,7 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
     } cases[] = {
         {Medium(502, "715900", "10000"), 502, 7159, 8456, 118, false},
         {Medium(502, "715800abc", "0"), 502, 7158, 8454, 0, false},
+        {Medium(502, "715900</psf:Value><psf:Value>3"), 502, 7159, 8456, 35, false},
         {Medium(502, "1000"), 502, 10, 12, 35, false},
         {Medium(502, "7000000"), 502, 30000, 35433, 35, true},
         {Medium(502, "99999999999"), 502, 30000, 35433, 35, true},

@@ -67,6 +67,7 @@ private:
 
     SelectedOption StripKeywordPrefix(CHeapWString keyword) const;
     std::vector<DomNode> FindParameterInits(std::wstring_view name) const;
+    std::optional<CHeapWString> OwnValue(IXMLDOMNode& holder) const;
     std::vector<CHeapWString> ReferencedParameters(IXMLDOMNode& below) const;
     void RemoveUnreferencedParameterInits(std::span<const CHeapWString> names);
     void RemoveAll(const CXPathQuery& query);

@@ -32,8 +32,8 @@ std::optional<CHeapWString> CPrintSchemaDocumentBase::GetValue(const CXPathQuery
     const DomNode holder = SelectSingleNode(*document_, query.GetQuery());
     if (!holder)
         return std::nullopt;
-    if (const DomNode value = SelectSingleNode(*holder, Step(L"", L"Value")))
-        return GetText(*value);
+    if (auto value = OwnValue(*holder))
+        return value;
 
     const DomNode reference = SelectSingleNode(*holder, Step(L"", L"ParameterRef"));
     const auto name = reference ? GetAttribute(*reference, L"name") : std::nullopt;
@@ -42,7 +42,16 @@ std::optional<CHeapWString> CPrintSchemaDocumentBase::GetValue(const CXPathQuery
     const std::vector<DomNode> initialisers = FindParameterInits(*name);
     if (initialisers.empty())
         return std::nullopt;
-    return GetText(*initialisers.front());
+    return OwnValue(*initialisers.front());
+}
+
+// The text of the element's first psf:Value, not that of every value below it.
+std::optional<CHeapWString> CPrintSchemaDocumentBase::OwnValue(IXMLDOMNode& holder) const
+{
+    const DomNode value = SelectSingleNode(holder, Step(L"", L"Value"));
+    if (!value)
+        return std::nullopt;
+    return GetText(*value);
 }
 
 // The name comes from the document, so it is compared here and never put into the query.
