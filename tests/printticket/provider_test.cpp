@@ -2,6 +2,7 @@
 #include "printticket/schema/keywords.h"
 #include "tests/printticket/ticket_support.h"
 #include "tests/support/guarded_buffer.h"
+#include "tests/support/method_table.h"
 
 #include <set>
 #include <sstream>
@@ -163,21 +164,13 @@ private:
 class FailingDocument : public NodeFailure {
 public:
     FailingDocument(IXMLDOMDocument2* document, int failingCall)
-        : NodeFailure(failingCall), slot_(*reinterpret_cast<void* const**>(document)), original_(slot_)
+        : NodeFailure(failingCall), methods_(document, kXmlDocumentMethodCount)
     {
-        std::copy_n(original_, methods_.size(), methods_.begin());
-        createNode = reinterpret_cast<CreateNodeMethod>(
-            std::exchange(methods_[kCreateNodeSlot], reinterpret_cast<void*>(&CreateNode)));
-        slot_ = methods_.data();
+        createNode = methods_.Replace(kCreateNodeSlot, &CreateNode);
     }
-    ~FailingDocument() { slot_ = original_; }
 
 private:
-    static constexpr std::size_t kSlotCount = 82;
-
-    void* const*& slot_;
-    void* const* original_;
-    std::array<void*, kSlotCount> methods_;
+    OwnMethodTable methods_;
 };
 
 // Changes the table that all documents share, which reaches the documents that the provider makes itself.

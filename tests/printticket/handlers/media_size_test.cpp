@@ -1,4 +1,7 @@
 #include "tests/printticket/ticket_support.h"
+#include "tests/support/method_table.h"
+
+#include <cwchar>
 
 namespace {
 
@@ -54,6 +57,56 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
         EXPECT_EQ(+converted.Private.Feed, row.FeedDots);
         EXPECT_EQ(printer.Provider->ValidatePrintTicket(Ticket(row.Content + complete)),
                   row.Conflict ? S_PT_CONFLICT_RESOLVED : S_PT_NO_CONFLICT);
+    }
+}
+
+// Fails every selection in one document whose query names a text, as when memory runs out.
+class FailingSelection {
+public:
+    FailingSelection(IXMLDOMDocument2* document, const wchar_t* text) : methods_(document, kXmlDocumentMethodCount)
+    {
+        failingText = text;
+        selectSingleNode = methods_.Replace(kSelectSingleNodeSlot, &SelectSingleNode);
+    }
+
+private:
+    static constexpr std::size_t kSelectSingleNodeSlot = 37;
+    using SelectMethod = HRESULT(WINAPI*)(IXMLDOMNode*, BSTR, IXMLDOMNode**);
+
+    static HRESULT WINAPI SelectSingleNode(IXMLDOMNode* self, BSTR query, IXMLDOMNode** node)
+    {
+        return std::wcsstr(query, failingText) ? E_OUTOFMEMORY : selectSingleNode(self, query, node);
+    }
+
+    static inline const wchar_t* failingText;
+    static inline SelectMethod selectSingleNode;
+    OwnMethodTable methods_;
+};
+
+TEST(MediaSize, TakesALengthThatCannotBeReadAsMissingAndSuchAFeedAsNone)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const wchar_t* height = L"MediaSizeHeight\"";
+    const wchar_t* feed = L"HeightOffset\"";
+    const struct {
+        std::string Content;
+        const wchar_t* Unreadable;
+        int Paper, LengthTenthMm, FeedDots;
+    } cases[] = {
+        {Medium(502, "715900", "10000"), height, 502, 1000, 118},
+        {Medium(502, "715900", "10000"), feed, 502, 7159, 0},
+        {Medium(504, "715900", "10000"), height, 504, 890, 118},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Unreadable << ' ' << row.Content);
+        const DomDocument ticket = Ticket(row.Content);
+        const FailingSelection failing(ticket, row.Unreadable);
+        DriverDevMode base = printer.Defaults;
+        DriverDevMode converted;
+        ASSERT_EQ(printer.Provider.TryToDevMode(ticket, sizeof base, &base.Public, converted), S_OK);
+        EXPECT_EQ(converted.Public.dmPaperSize, row.Paper);
+        EXPECT_EQ(converted.Public.dmPaperLength, row.LengthTenthMm);
+        EXPECT_EQ(+converted.Private.Feed, row.FeedDots);
     }
 }
 

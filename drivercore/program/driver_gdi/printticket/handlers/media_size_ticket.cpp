@@ -71,6 +71,16 @@ const MediaEntry* FindNamedMedium(const CPrintSchemaDocument& ticket, const Medi
     }
 }
 
+// A number that is there but cannot be read is no reason to refuse the ticket: it reads as this instead.
+std::optional<std::int32_t> ReadNumber(auto read, std::optional<std::int32_t> unreadable)
+{
+    try {
+        return read();
+    } catch (const CXDException&) {
+        return unreadable;
+    }
+}
+
 constexpr HRESULT ReadingResult(bool asGiven)
 {
     return asGiven ? S_OK : S_PT_CONFLICT_RESOLVED;
@@ -80,15 +90,19 @@ constexpr HRESULT ReadingResult(bool asGiven)
 
 HRESULT ReadPageMediaSize(const CPrintSchemaDocument& ticket, MediaSizeSettings& settings, const MediaList& list)
 {
-    const auto height = ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeHeight);
+    // An unreadable length is taken as a missing one, an unreadable feed as none at all.
+    const auto height =
+        ReadNumber([&] { return ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeHeight); }, std::nullopt);
     if (const MediaEntry* media = FindNamedMedium(ticket, list)) {
-        const auto feed = ticket.GetIntValue(ticket.NewQuery().AppendParameterInit(kFeedParameter.Name));
+        const auto feed = ReadNumber(
+            [&] { return ticket.GetIntValue(ticket.NewQuery().AppendParameterInit(kFeedParameter.Name)); }, 0);
         settings.Set(*media, UsableLength(height, *media, list), UsableFeed(feed, *media));
         return ReadingResult(IsAsGiven(settings.LengthMicrons, height) &&
                              IsAsGiven(settings.HeightOffsetMicrons, feed));
     }
 
-    const auto width = ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeWidth);
+    const auto width =
+        ReadNumber([&] { return ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeWidth); }, std::nullopt);
     if (const MediaEntry* media = width && height ? list.FindMediaBySize(*width, *height) : nullptr) {
         settings.Set(*media, UsableLength(height, *media, list), EndMarginMicrons(*media));
         return ReadingResult(IsAsGiven(settings.LengthMicrons, height));
