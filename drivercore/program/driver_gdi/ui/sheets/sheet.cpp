@@ -35,7 +35,8 @@ INT_PTR Sheet::Answer(const DialogMessage& message)
     case WM_INITDIALOG:
         window_ = message.Window;
         Init();
-        return FALSE; // the focus comes with the sheet's tab
+        // A sheet is still hidden, so the dialog manager gives it no focus whatever it answers.
+        return OnMessage(message);
     case WM_COMMAND:
         if (!OnCommand(message.ControlId(), message.NotificationCode()))
             return FALSE;

@@ -27,7 +27,7 @@ protected:
     virtual void Init() = 0;
     // False for a control that is none of the sheet's business.
     virtual bool OnCommand(int id, int notification) = 0;
-    // Every message but those two.
+    // Every message but WM_COMMAND, WM_HELP and WM_CONTEXTMENU. WM_INITDIALOG comes once Init has run, for the answer.
     virtual bool OnMessage(const DialogMessage& message) = 0;
 
     HWND Window() const { return window_; }

@@ -61,6 +61,8 @@ void AdvancedSheet::Init()
 bool AdvancedSheet::OnMessage(const DialogMessage& message)
 {
     switch (message.Id) {
+    case WM_INITDIALOG:
+        return true;
     case WM_PAINT:
         OnPaint();
         return true;
@@ -93,7 +95,7 @@ bool AdvancedSheet::OnCommand(int id, int)
         RestoreDefaults();
         return true;
     default:
-        return false;
+        return true; // every command has Apply brought up to date
     }
 }
 

@@ -91,6 +91,8 @@ void BasicSheet::InitOptionCheckBoxes()
 bool BasicSheet::OnMessage(const DialogMessage& message)
 {
     switch (message.Id) {
+    case WM_INITDIALOG:
+        return true;
     case WM_PAINT:
         PaintBitmapTransparent(PaintDc(Window()).Get(), Control(IDC_BASIC_COPIES_PICTURE),
                                state_.Pictures.Picture(CopiesPictureId(state_.DevMode())));

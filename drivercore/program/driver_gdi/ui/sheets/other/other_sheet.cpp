@@ -54,11 +54,16 @@ void OtherSheet::InitOptions()
 
 bool OtherSheet::OnMessage(const DialogMessage& message)
 {
-    if (message.Id != WM_ENABLE)
+    switch (message.Id) {
+    case WM_INITDIALOG:
+        return true;
+    case WM_ENABLE:
+        if (message.WParam)
+            UpdateControlStates();
+        return true;
+    default:
         return false;
-    if (message.WParam)
-        UpdateControlStates();
-    return true;
+    }
 }
 
 bool OtherSheet::OnCommand(int id, int)
@@ -76,10 +81,9 @@ bool OtherSheet::OnCommand(int id, int)
         RestoreDefaults();
         return true;
     default:
-        if (id == 0 || id != state_.Context.OptionControlMap.ControlIdOfFeature(Feature::Adjust4Inch))
-            return false;
-        On4InchOptionChanged();
-        return true;
+        if (id != 0 && id == state_.Context.OptionControlMap.ControlIdOfFeature(Feature::Adjust4Inch))
+            On4InchOptionChanged();
+        return true; // every command has Apply brought up to date
     }
 }
 
