@@ -6,28 +6,29 @@ constexpr COLORREF kTransparentColor = RGB(255, 0, 255);
 
 enum class Background { Opaque, Transparent };
 
-void CopyBitmap(HDC dc, HBITMAP bitmap, POINT origin, SIZE size, Background background)
+bool CopyBitmap(HDC dc, HBITMAP bitmap, POINT origin, SIZE size, Background background)
 {
     const UniqueMemoryDc source(CreateCompatibleDC(dc));
     if (!bitmap || !source)
-        return;
+        return false;
     const SelectedObject selected(source.get(), bitmap);
     const SIZE own = BitmapSize(bitmap);
     SetStretchBltMode(dc, COLORONCOLOR);
     if (background == Background::Transparent)
-        TransparentBlt(dc, origin.x, origin.y, size.cx, size.cy, source.get(), 0, 0, own.cx, own.cy, kTransparentColor);
-    else
-        StretchBlt(dc, origin.x, origin.y, size.cx, size.cy, source.get(), 0, 0, own.cx, own.cy, SRCCOPY);
+        return TransparentBlt(dc, origin.x, origin.y, size.cx, size.cy, source.get(), 0, 0, own.cx, own.cy,
+                              kTransparentColor) != FALSE;
+    return StretchBlt(dc, origin.x, origin.y, size.cx, size.cy, source.get(), 0, 0, own.cx, own.cy, SRCCOPY) != FALSE;
 }
 
-void CopyBitmapScaled(HDC dc, const DlgControl& control, HBITMAP bitmap, Background background)
+bool CopyBitmapScaled(HDC dc, const DlgControl& control, HBITMAP bitmap, Background background)
 {
     const auto place = control.Placement();
     if (!place)
-        return;
+        return false;
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     const SIZE own = BitmapSize(bitmap);
-    CopyBitmap(dc, bitmap, {place->left, place->top}, {ScaleToDpi(own.cx, dpi), ScaleToDpi(own.cy, dpi)}, background);
+    return CopyBitmap(dc, bitmap, {place->left, place->top}, {ScaleToDpi(own.cx, dpi), ScaleToDpi(own.cy, dpi)},
+                      background);
 }
 
 } // namespace
@@ -67,7 +68,7 @@ void DrawBitmapScaled(const DlgControl& control, HBITMAP bitmap)
         DrawBitmapScaled(ClientDc(control.Parent()).Get(), control, bitmap);
 }
 
-void PaintBitmapTransparent(HDC dc, const DlgControl& control, HBITMAP bitmap)
+bool PaintBitmapTransparent(HDC dc, const DlgControl& control, HBITMAP bitmap)
 {
-    CopyBitmapScaled(dc, control, bitmap, Background::Transparent);
+    return CopyBitmapScaled(dc, control, bitmap, Background::Transparent);
 }

@@ -24,5 +24,5 @@ void StretchBitmap(HDC dc, HBITMAP bitmap, POINT origin, SIZE size);
 // These draw into the control's parent, at the control's top-left corner.
 void DrawBitmapScaled(HDC dc, const DlgControl& control, HBITMAP bitmap);
 void DrawBitmapScaled(const DlgControl& control, HBITMAP bitmap);
-// Magenta lets the background through.
-void PaintBitmapTransparent(HDC dc, const DlgControl& control, HBITMAP bitmap);
+// Magenta lets the background through. False when nothing was drawn.
+bool PaintBitmapTransparent(HDC dc, const DlgControl& control, HBITMAP bitmap);

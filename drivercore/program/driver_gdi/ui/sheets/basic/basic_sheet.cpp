@@ -12,6 +12,8 @@
 
 #include <boost/bind/bind.hpp>
 
+#include <algorithm>
+
 namespace {
 
 // The length and the feed have their limits from the medium; their ranges only give the arrows their direction.
@@ -19,6 +21,7 @@ constexpr NumberEdit::Rules kLengthEdit{IDC_BASIC_LENGTH_EDIT, IDC_BASIC_LENGTH_
 constexpr NumberEdit::Rules kFeedEdit{IDC_BASIC_FEED_EDIT, IDC_BASIC_FEED_SPIN, 5, true, 0, 300};
 constexpr NumberEdit::Rules kCopiesEdit{IDC_BASIC_COPIES_EDIT, IDC_BASIC_COPIES_SPIN, 4, false, 1, kMaxCopies};
 constexpr NumberEdit::Rules kCutIntervalEdit{IDC_BASIC_CUT_INTERVAL_EDIT, IDC_BASIC_CUT_INTERVAL_SPIN, 2, true, 1, 99};
+constexpr int kSpinIds[] = {kLengthEdit.SpinId, kFeedEdit.SpinId, kCopiesEdit.SpinId, kCutIntervalEdit.SpinId};
 
 struct Option {
     Feature Shown;
@@ -93,15 +96,18 @@ bool BasicSheet::OnMessage(const DialogMessage& message)
     switch (message.Id) {
     case WM_INITDIALOG:
         return true;
-    case WM_PAINT:
-        PaintBitmapTransparent(PaintDc(Window()).Get(), Control(IDC_BASIC_COPIES_PICTURE),
-                               state_.Pictures.Picture(CopiesPictureId(state_.DevMode())));
-        return true;
-    case WM_NOTIFY:
-        if (message.Notification().code != UDN_DELTAPOS)
+    case WM_PAINT: {
+        const HBITMAP picture = state_.Pictures.Picture(CopiesPictureId(state_.DevMode()));
+        return picture && PaintBitmapTransparent(PaintDc(Window()).Get(), Control(IDC_BASIC_COPIES_PICTURE), picture);
+    }
+    case WM_NOTIFY: {
+        const auto id = static_cast<int>(message.Notification().idFrom);
+        if (std::ranges::count(kSpinIds, id) == 0)
             return false;
-        OnSpin(static_cast<int>(message.Notification().idFrom), message.Notification<NMUPDOWN>().iDelta);
+        if (message.Notification().code == UDN_DELTAPOS)
+            OnSpin(id, message.Notification<NMUPDOWN>().iDelta);
         return true;
+    }
     case WM_BASIC_REFORMAT:
         OnUnitsChanged();
         return true;
