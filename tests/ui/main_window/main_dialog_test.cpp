@@ -101,6 +101,7 @@ TEST_F(MainWindow, WarnsOfLabelsTooShortToCutWhereTheModelAsksForIt)
             Item(button).Click();
             EXPECT_TRUE(user->AnswerMessageBox(IDYES).starts_with(L"Labels shorter than 20 mm"));
             EXPECT_TRUE(Item(IDC_MAIN_APPLY).IsEnabled());
+            EXPECT_EQ(user->Focused().Id(), button);
         }
         Item(IDOK).Click();
         user->AnswerMessageBox(IDNO);

@@ -75,7 +75,7 @@ INT_PTR MainDialog::OnMessage(const DialogMessage& message)
     switch (message.Id) {
     case WM_INITDIALOG:
         OnInitDialog(message.Window);
-        return FALSE; // the basic sheet has the focus already
+        return TRUE; // the first tab stop, which the dialog manager gives the focus, is on the basic sheet
     case WM_COMMAND:
         return OnCommand(message.ControlId());
     case WM_NOTIFY:
