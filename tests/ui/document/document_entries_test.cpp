@@ -145,4 +145,26 @@ TEST(WithPrompt, TheExportsAnswerWhatTheUserPressed)
     }
 }
 
+TEST(WithPrompt, AConfirmationThatCannotBeHandedOutIsAFailure)
+{
+    const TestPrinter printer(kDesktopModel);
+    const HostPage hostPage;
+    DEVMODEW unusable{};
+    for (const auto& [advanced, expected] : {std::pair{false, -1}, {true, 0}}) {
+        DriverDevMode output{};
+        LONG answer = 1;
+        const auto application = [&] {
+            const DriverModule& module = printer.Module();
+            answer = advanced ? DRIVER_ENTRY(module, DrvAdvancedDocumentProperties)(
+                                    nullptr, printer.Handle(), printer.Name(), &output.Public, &unusable)
+                              : DRIVER_ENTRY(module, DrvDocumentProperties)(nullptr, printer.Handle(), printer.Name(),
+                                                                            &output.Public, &unusable,
+                                                                            DM_PROMPT | DM_COPY | DM_IN_BUFFER);
+        };
+        Operate(application, [&](User& user) { user.WaitForWindow().Item(IDOK).Click(); });
+        EXPECT_EQ(answer, expected) << advanced;
+        EXPECT_EQ(output.Public.dmSize, 0) << advanced;
+    }
+}
+
 } // namespace

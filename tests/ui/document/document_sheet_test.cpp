@@ -160,6 +160,18 @@ TEST_F(SheetFunction, KeepsAnUntouchedLengthAndFeedExact)
     }
 }
 
+TEST_F(SheetFunction, FailsWhenTheConfirmedSettingsCannotBeHandedOut)
+{
+    // Even its size fields are cut off, so its layout cannot be followed.
+    DEVMODEW unusable{};
+    header.pdmIn = &unusable;
+    ASSERT_EQ(Open(), 1);
+    const SETRESULT_INFO confirmed{sizeof confirmed, 0, nullptr, CPSUI_OK};
+    EXPECT_EQ(Call(PROPSHEETUI_REASON_SET_RESULT, &confirmed), -1);
+    EXPECT_EQ(static_cast<LRESULT>(info.Result), -1);
+    EXPECT_EQ(output.Public.dmSize, 0);
+}
+
 TEST_F(SheetFunction, OpensALabelFormatAndACustomSizeOnTheirMedium)
 {
     printer.SetLabelFormats(

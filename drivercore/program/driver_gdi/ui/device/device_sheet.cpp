@@ -47,8 +47,9 @@ bool DeviceSheet::AddPages(PrinterContext& context)
     return AddDescribedSheet(context, sheet);
 }
 
-void DeviceSheet::Confirm(PrinterContext& context)
+bool DeviceSheet::Confirm(PrinterContext& context)
 {
     if (!IsAboutOnly(context))
         StoreDeviceSettings(context);
+    return true;
 }

@@ -12,7 +12,7 @@ public:
 
 private:
     bool AddPages(PrinterContext& context) override;
-    void Confirm(PrinterContext& context) override;
+    bool Confirm(PrinterContext& context) override;
 
     const DEVICEPROPERTYHEADER& header_;
 };

@@ -112,13 +112,16 @@ bool DocumentSheet::AddPages(PrinterContext& context)
     return AddDescribedSheet(context, sheet);
 }
 
-void DocumentSheet::Confirm(PrinterContext& context)
+bool DocumentSheet::Confirm(PrinterContext& context)
 {
     if (!WantsDevMode(header_))
-        return;
+        return true;
     ConfirmSettings(context);
-    CopyDevMode(context.DevMode, header_.pdmIn, header_.pdmOut);
+    // Settings that never reached the caller are not saved as the defaults either.
+    if (!CopyDevMode(context.DevMode, header_.pdmIn, header_.pdmOut))
+        return false;
     context.Applied = true;
+    return true;
 }
 
 void DocumentSheet::End(PrinterContext& context)

@@ -17,7 +17,7 @@ public:
 
 private:
     bool AddPages(PrinterContext& context) override;
-    void Confirm(PrinterContext& context) override;
+    bool Confirm(PrinterContext& context) override;
     void End(PrinterContext& context) override;
 
     const DOCUMENTPROPERTYHEADER& header_;

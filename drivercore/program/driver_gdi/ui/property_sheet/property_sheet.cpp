@@ -3,6 +3,13 @@
 #include "core/base/guard.h"
 #include "core/entries/module_entry.h"
 
+namespace {
+
+// What the caller hears when the confirmed settings could not be handed out, as from a call without a sheet.
+constexpr LRESULT kNotHandedOut = -1;
+
+} // namespace
+
 LONG PropertySheet::Answer(PROPSHEETUI_INFO& info, LPARAM parameter) noexcept
 {
     return Guarded(false, [&] { return Dispatch(info, parameter); }) ? 1 : -1;
@@ -22,9 +29,9 @@ bool PropertySheet::Dispatch(PROPSHEETUI_INFO& info, LPARAM parameter)
         FillInfoHeader(*reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(parameter));
     } else if (info.Reason == PROPSHEETUI_REASON_SET_RESULT && parameter) {
         const LRESULT result = reinterpret_cast<const SETRESULT_INFO*>(parameter)->Result;
-        if (result == CPSUI_OK)
-            Confirm(*context);
-        info.Result = result;
+        const bool handedOut = result != CPSUI_OK || Confirm(*context);
+        info.Result = handedOut ? result : kNotHandedOut;
+        return handedOut;
     } else if (info.Reason == PROPSHEETUI_REASON_DESTROY) {
         const std::unique_ptr<PrinterContext> owner(context);
         info.UserData = 0;

@@ -21,8 +21,8 @@ protected:
 private:
     // Hands the library the sheet's pages. The context knows the library's function and handle by then.
     virtual bool AddPages(PrinterContext& context) = 0;
-    // The user has confirmed the sheet.
-    virtual void Confirm(PrinterContext& context) = 0;
+    // The user has confirmed the sheet. False when what was confirmed cannot be handed to the caller.
+    virtual bool Confirm(PrinterContext& context) = 0;
     // The context is about to be destroyed.
     virtual void End(PrinterContext&) {}
 
