@@ -142,16 +142,19 @@ TEST_F(CropTab, DefaultsResetTheLabelTypeTheOrderAndTheSize)
     EXPECT_EQ(+result.Private.CropOutputPaperSize, 525);
 }
 
-TEST_F(CropTab, ANarrowHeadPrintsOnlyProductLabels)
+TEST_F(CropTab, ANarrowHeadOffersOnlyProductLabelsButKeepsAStoredShippingLabel)
 {
     printer->EditModel("head-dots = 832", "head-dots = 710");
-    input.Private.CropPrint = CropMode::OffShipping;
-    const DriverDevMode result = Work([&] {
-        GoTo(L"Crop Print");
-        EXPECT_FALSE(Item(IDC_CROP_SHIPPING_LABEL).IsVisible());
-        EXPECT_EQ(Item(IDC_CROP_OUTPUT_SIZE_LABEL).Area().top, Item(IDC_CROP_PRODUCT_LABEL).Area().top);
-    });
-    EXPECT_EQ(result.Private.CropPrint, CropMode::OffProduct);
+    for (const CropMode stored : {CropMode::OffShipping, CropMode::OnShipping}) {
+        input.Private.CropPrint = stored;
+        const DriverDevMode result = Work([&] {
+            GoTo(L"Crop Print");
+            EXPECT_TRUE(Item(IDC_CROP_PRODUCT_LABEL).IsChecked());
+            EXPECT_FALSE(Item(IDC_CROP_SHIPPING_LABEL).IsVisible());
+            EXPECT_EQ(Item(IDC_CROP_OUTPUT_SIZE_LABEL).Area().top, Item(IDC_CROP_PRODUCT_LABEL).Area().top);
+        });
+        EXPECT_EQ(result.Private.CropPrint, stored);
+    }
 }
 
 TEST(CropRules, ShippingLabelsNeedAlmostFourPrintableInches)

@@ -55,16 +55,16 @@ void CropPrintSheet::ConnectSlots()
 
 void CropPrintSheet::LoadFromSettings()
 {
-    PrivateDevMode& settings = state_.Settings();
+    const PrivateDevMode& settings = state_.Settings();
     const bool on = IsCropOn(settings.CropPrint);
     const bool wideHead = PrintsShippingLabels(state_.Context.Model.Block);
     Control(IDC_CROP_ENABLE).SetCheck(on);
     CheckLabelType(wideHead && IsShippingLabel(settings.CropPrint));
     CheckPrintOrder(settings);
+    // A stored shipping label stays one on a narrow head until the user changes something here.
     if (!wideHead)
         HideLabelTypes();
 
-    settings.CropPrint = ModeOfControls();
     if (on)
         EnterCropMode(state_.DevMode(), state_.Supports(Feature::RotatedFeed));
     UpdateOutputSizeList();
