@@ -253,6 +253,8 @@ TEST_F(Page, AMediumOfFixedSizeBringsItsOwnSize)
         EXPECT_EQ(LengthAndFeed(), (Texts{L"89.0", L"3.0"}));
         for (const int id : {IDC_PAGE_LENGTH_EDIT, IDC_PAGE_LENGTH_SCROLL, IDC_PAGE_FEED_EDIT, IDC_PAGE_FEED_SCROLL})
             EXPECT_FALSE(Item(id).IsEnabled()) << id;
+        for (const int id : {IDC_PAGE_LENGTH_UNIT, IDC_PAGE_LENGTH_RANGE, IDC_PAGE_FEED_UNIT, IDC_PAGE_FEED_RANGE})
+            EXPECT_TRUE(Item(id).IsEnabled()) << id;
     });
     EXPECT_EQ(SizeOf(result), (std::array{504, 280, 890, 35}));
     EXPECT_EQ(+result.Private.JobHeader.JobPaperId, 504);

@@ -176,9 +176,9 @@ void PageView::ShowLength(PageEdit edit) const
                               0};
     SetScrollInfo(Control(ids.ScrollBar).Window(), SB_CTL, &position, TRUE);
 
-    // Last, since setting a scroll bar's range can enable it.
+    // Last, since setting a scroll bar's range can enable it. The labels stay readable.
     const bool adjustable = !IsContinuousMedia(context_.CurrentMedium().Record);
-    for (const int id : {ids.Edit, ids.Unit, ids.ScrollBar, ids.Range})
+    for (const int id : {ids.Edit, ids.ScrollBar})
         Control(id).Enable(adjustable);
 }
 
