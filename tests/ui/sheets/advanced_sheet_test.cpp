@@ -1,4 +1,5 @@
 #include "resource_module/dialogs/advanced_sheet.h"
+#include "resource_module/dialogs/crop_print_sheet.h"
 #include "resource_module/dialogs/other_sheet.h"
 #include "tests/ui/main_window/fixture.h"
 #include "tests/ui/recording_tool.h"
@@ -12,6 +13,15 @@ protected:
     {
         return PanelTexts(
             {IDC_PANEL_HALFTONE, IDC_PANEL_BRIGHTNESS, IDC_PANEL_CONTRAST, IDC_PANEL_DISTRIBUTED_PRINTING});
+    }
+
+    // The spooler then holds the printer as one of another computer.
+    void MakeRemote() const
+    {
+        const auto info = GetPrinterAlloc<PRINTER_INFO_2W>(printer->Handle(), 2);
+        PRINTER_INFO_2W remote = *info.Get();
+        remote.Attributes = PRINTER_ATTRIBUTE_NETWORK;
+        ASSERT_TRUE(SetPrinterW(printer->Handle(), 2, reinterpret_cast<BYTE*>(&remote), 0));
     }
 };
 
@@ -75,12 +85,27 @@ TEST_F(AdvancedTab, StartsItsToolsInTheCurrentUnit)
 TEST_F(AdvancedTab, APrinterOfAnotherComputerCannotShareJobs)
 {
     Use(kDesktopModel);
-    const auto info = GetPrinterAlloc<PRINTER_INFO_2W>(printer->Handle(), 2);
-    PRINTER_INFO_2W remote = *info.Get();
-    remote.Attributes = PRINTER_ATTRIBUTE_NETWORK;
-    ASSERT_TRUE(SetPrinterW(printer->Handle(), 2, reinterpret_cast<BYTE*>(&remote), 0));
+    MakeRemote();
     input.Private.DistributedPrinting = 1;
     const DriverDevMode result = Work([&] {
+        GoTo(L"Advanced");
+        EXPECT_FALSE(Item(IDC_ADVANCED_DISTRIBUTED_PRINTING).IsEnabled());
+        EXPECT_FALSE(Item(IDC_ADVANCED_DIST_PRINT_TOOL).IsEnabled());
+    });
+    EXPECT_EQ(result.Private.DistributedPrinting, 0);
+}
+
+TEST_F(AdvancedTab, HearsAtEachRefreshWhetherThePrinterIsStillLocal)
+{
+    Use(kShippingModel);
+    input.Private.DistributedPrinting = 1;
+    const DriverDevMode result = Work([&] {
+        GoTo(L"Advanced");
+        EXPECT_TRUE(Item(IDC_ADVANCED_DIST_PRINT_TOOL).IsEnabled());
+        MakeRemote();
+        // Switching crop printing refreshes the sheet.
+        GoTo(L"Crop Print");
+        Item(IDC_CROP_ENABLE).Click();
         GoTo(L"Advanced");
         EXPECT_FALSE(Item(IDC_ADVANCED_DISTRIBUTED_PRINTING).IsEnabled());
         EXPECT_FALSE(Item(IDC_ADVANCED_DIST_PRINT_TOOL).IsEnabled());

@@ -33,9 +33,11 @@ auto UpdateAdvancedSheet(AdvancedSheet& sheet)
     return boost::bind(&AdvancedSheet::Update, &sheet, boost::placeholders::_1);
 }
 
+// Asked afresh at every refresh: the printer may have been shared or moved while the window is open.
 bool IsRemotePrinter(const SpoolerPrinter& printer)
 {
-    return printer.Info() && (printer.Info()->Attributes & PRINTER_ATTRIBUTE_LOCAL) == 0;
+    const auto info = GetPrinterAlloc<PRINTER_INFO_2W>(printer.Handle(), 2);
+    return info && (info->Attributes & PRINTER_ATTRIBUTE_LOCAL) == 0;
 }
 
 INT_PTR CALLBACK AdvancedSheetDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
