@@ -108,9 +108,10 @@ void BasicSheet::CommitFocusedEdit()
         CommitLength();
     else if (focus == feed_.Window())
         CommitFeed();
-    else if (focus == copies_.Window())
+    else if (focus == copies_.Window()) {
         OnCopiesKillFocus();
-    else if (focus == cutInterval_.Window())
+        OnCutIntervalKillFocus();
+    } else if (focus == cutInterval_.Window())
         OnCutIntervalKillFocus();
 
     PrinterContext& context = state_.Context;
