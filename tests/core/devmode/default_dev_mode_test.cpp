@@ -1,5 +1,6 @@
 #include "core/base/bytes.h"
 #include "core/devmode/default_settings.h"
+#include "core/devmode/merge.h"
 #include "tests/support/raw_model.h"
 
 #include <cstring>
@@ -82,6 +83,34 @@ TEST(DefaultDevMode, TakesTheAdjustedMediumUnlessTheFileSaysOtherwise)
     EXPECT_EQ(+printer.DefaultDevMode().Private.Feed, 24);
     printer.SetDefaultSetting(L"Adjust4Inch", 0);
     EXPECT_EQ(FourInchSettings(printer.DefaultDevMode()), std::tuple(521, 0, 0, 1));
+}
+
+TEST(DefaultDevMode, KeepsAPresetPaperThatNamesNoMedium)
+{
+    const TestPrinter printer(kShippingModel);
+    printer.SetLabelFormats({MakeLabelFormat("A", 523, 5000), MakeLabelFormat("B", 524, 5000)});
+    const SpoolerPrinter spooler(printer.Handle());
+    const ModelContext model = CreateModelContext(spooler).value();
+    const LabelFormats labels = ReadLabelFormatsFiltered(std::nullopt, spooler);
+    const struct {
+        int PaperSize;
+        std::array<int, 5> Paper; // the paper, label format and medium, then the paper and format after a merge
+    } cases[] = {
+        {318, {318, 2, 5, 318, 2}}, // the carton labels of format B
+        {256, {256, 0, 1, 256, 0}},
+        {522, {466, 0, 3, 466, 0}}, // the full 4 inches of the roll
+    };
+    for (const auto& [paperSize, paper] : cases) {
+        printer.SetDefaultSetting(L"PaperSize", paperSize);
+        const DriverDevMode defaults = printer.DefaultDevMode();
+        DriverDevMode merged = defaults;
+        EXPECT_TRUE(MergeDevMode(merged, &defaults.Public, {spooler, model, labels, defaults.Public.dmPaperSize}));
+        EXPECT_EQ((std::array<int, 5>{defaults.Public.dmPaperSize, defaults.Private.LabelFormatIndex,
+                                      defaults.Private.MediaIndex, merged.Public.dmPaperSize,
+                                      merged.Private.LabelFormatIndex}),
+                  paper)
+            << paperSize;
+    }
 }
 
 TEST(DefaultDevModeInGermany, IsMetricAndNeverAdjusted)

@@ -127,7 +127,9 @@ DriverDevMode BuildDefaultDevMode(const ModelContext& model, const SpoolerPrinte
     // The file can switch the adjustment off, but not on.
     if (!offers4Inch)
         devMode.Private.Adjust4Inch = 0;
-    SwitchToAlternateMedia(devMode, model, devMode.Private.Adjust4Inch == 1);
+    // A label format or a custom size has no variant, and must not turn into the first medium's.
+    if (PaperIdInMediaList(model, devMode.Public.dmPaperSize))
+        SwitchToAlternateMedia(devMode, model, devMode.Private.Adjust4Inch == 1);
     return devMode;
 }
 
