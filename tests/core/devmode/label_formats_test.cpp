@@ -39,6 +39,11 @@ protected:
         return {ReadLabelFormatsFiltered(std::nullopt, spooler).size(), loaded ? std::ssize(*loaded) : -1};
     }
 
+    static std::ptrdiff_t FilesInFolder()
+    {
+        return std::distance(std::filesystem::directory_iterator(InstalledFolder()), {});
+    }
+
     TestPrinter printer{kDesktopModel};
     SpoolerPrinter spooler{printer.Handle()};
     const std::filesystem::path path = printer.LabelFormatFile();
@@ -80,18 +85,28 @@ TEST_F(LabelFormatFile, SurvivesASaveThatFails)
 {
     WriteFormats(3);
     const std::string earlier = ReadWholeFile(path);
-    const auto fileCount = [] { return std::distance(std::filesystem::directory_iterator(InstalledFolder()), {}); };
-    const auto filesBefore = fileCount();
+    const auto filesBefore = FilesInFolder();
 
     diskIsFull = true;
     SaveLabelFormats(oneFormat, spooler);
     diskIsFull = false;
     EXPECT_EQ(ReadWholeFile(path), earlier);
-    EXPECT_EQ(fileCount(), filesBefore);
+    EXPECT_EQ(FilesInFolder(), filesBefore);
 
     const UniqueHandle inUse = OpenFileForReading(path);
     SaveLabelFormats(oneFormat, spooler);
     EXPECT_EQ(ReadWholeFile(path), earlier);
+}
+
+TEST_F(LabelFormatFile, IsSavedOverADraftThatAnEarlierSaveLeftBehind)
+{
+    WriteFormats(3);
+    const auto filesBefore = FilesInFolder();
+    WriteWholeFile(path.wstring() + L'.' + std::to_wstring(GetCurrentThreadId()) + L".new", "half a draft");
+
+    SaveLabelFormats(oneFormat, spooler);
+    EXPECT_EQ(Counts().first, 1);
+    EXPECT_EQ(FilesInFolder(), filesBefore);
 }
 
 TEST_F(LabelFormatFile, IsNotTouchedByASaveOfWhatItHolds)

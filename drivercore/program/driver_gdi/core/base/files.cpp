@@ -59,7 +59,9 @@ bool ReplaceFileContent(const std::wstring& path, std::span<const std::byte> con
     if (exists && !OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)))
         return false;
 
+    // Only this thread writes a draft of this name, so one that is there was left by a save that was cut short.
     const std::wstring draft = path + L'.' + std::to_wstring(GetCurrentThreadId()) + L".new";
+    DeleteFileW(draft.c_str());
     if (WriteNewFile(draft, content) && (!exists || CopyAccessRights(path, draft)) &&
         MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
         return true;
