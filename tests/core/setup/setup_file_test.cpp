@@ -61,6 +61,7 @@ TEST_F(SetupFile, GivesAToolsFolderWithItsSeparator)
 {
     EXPECT_EQ(DirectoryOfPath(L"C:\\Dir\\a.exe"), L"C:\\Dir\\");
     EXPECT_EQ(DirectoryOfPath(L"C:a.exe"), L"C:");
+    EXPECT_EQ(DirectoryOfPath(L"tool.exe"), L"");
     EXPECT_FALSE(DirectoryOfPath(L""));
 }
 

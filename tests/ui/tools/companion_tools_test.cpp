@@ -47,4 +47,17 @@ TEST(CompanionTools, ParametersThatDoNotFitAreNotCutShort)
     EXPECT_EQ(launches, 1);
 }
 
+TEST(CompanionTools, AToolThatTheRegistryNamesWithoutAFolderIsStarted)
+{
+    const TestPrinter printer(kDesktopModel);
+    printer.SetSetupValue(L"UtilityExeName_64", L"***REG***|x.exe|SOFTWARE\\Label Tools|Utility");
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Label Tools", L"Utility", REG_SZ, L"tool.exe", 18);
+    const auto context = CreatePrinterContext(printer.Handle(), nullptr);
+    std::vector<std::wstring> started;
+    const ShellSubstitute shell([&](const std::wstring& target) { started.push_back(target); });
+    EXPECT_EQ(LaunchCompanionTool(*context, nullptr, Utility), LaunchResult::Started);
+    EXPECT_EQ(started, std::vector<std::wstring>{L"tool.exe"});
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Label Tools");
+}
+
 } // namespace

@@ -103,10 +103,9 @@ std::optional<std::wstring> ReadSetupPathForPrinter(const wchar_t* key, const Sp
 
 std::optional<std::wstring> DirectoryOfPath(std::wstring_view path)
 {
-    std::size_t last = path.find_last_of(L"\\/");
-    if (last == std::wstring_view::npos && path.find(L':') == 1)
-        last = 1;
-    if (last == std::wstring_view::npos)
+    if (path.empty())
         return std::nullopt;
-    return std::wstring(path.substr(0, last + 1));
+    if (const std::size_t last = path.find_last_of(L"\\/"); last != std::wstring_view::npos)
+        return std::wstring(path.substr(0, last + 1));
+    return std::wstring(path.find(L':') == 1 ? path.substr(0, 2) : std::wstring_view());
 }

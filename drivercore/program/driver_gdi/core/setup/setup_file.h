@@ -22,5 +22,6 @@ std::optional<std::wstring> ReadSetupValue(const wchar_t* key, const SpoolerPrin
 std::optional<std::wstring> ResolveSetupValue(std::wstring_view value, const SpoolerPrinter& printer);
 std::optional<std::wstring> ReadSetupPathForPrinter(const wchar_t* key, const SpoolerPrinter& printer);
 
-// Drive and folder with the closing separator; nothing for a path that has neither.
+// Drive and folder with the closing separator; empty for a bare file name, which the shell looks for itself, and
+// nothing for an empty path.
 std::optional<std::wstring> DirectoryOfPath(std::wstring_view path);
