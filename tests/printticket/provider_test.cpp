@@ -4,6 +4,9 @@
 #include "tests/support/guarded_buffer.h"
 #include "tests/support/method_table.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -211,26 +214,10 @@ TEST(Provider, AnswersEveryFailureToWriteIntoATicket)
     }
 }
 
-TEST(Provider, WritesEachCapabilityOfCopiesHalftoneAndReelEvenWhenTheOneBeforeFailed)
+// Writes the capabilities once for each node that they create, with that node failing. Returns the number of nodes.
+int WriteWithEachNodeFailing(const BoundPrinter& printer, IXMLDOMDocument2* ticket,
+                             const std::function<void(int call, HRESULT result, IXMLDOMDocument2* capabilities)>& check)
 {
-    // What a single failure may take from these features is the one being written.
-    const std::set<std::string> independent{
-        "DocumentCollate",  "JobPageOrder",     "JobCopiesAllDocuments", "DocumentHalftone", "DocumentBrightness",
-        "DocumentContrast", "JobColorantColor", "JobMediaColor",         "JobMediaType",     "JobRollReelLength"};
-    const auto namesIn = [&](IXMLDOMDocument2* capabilities) {
-        std::set<std::string> names;
-        std::istringstream all(Select(capabilities, "/*/*/@name"));
-        for (std::string name; all >> name;) {
-            if (const std::string local = name.substr(name.find(':') + 1); independent.contains(local))
-                names.insert(local);
-        }
-        return names;
-    };
-    const BoundPrinter printer(kReelModel);
-    const DomDocument ticket = printer.Provider.ToTicket(printer.Defaults);
-    const std::set<std::string> whole = namesIn(printer.Provider.Capabilities(ticket));
-    ASSERT_EQ(whole, independent);
-
     int call = 1;
     for (;; ++call) {
         DomDocument capabilities;
@@ -241,11 +228,79 @@ TEST(Provider, WritesEachCapabilityOfCopiesHalftoneAndReelEvenWhenTheOneBeforeFa
             if (!NodeFailure::HasFailed())
                 break;
         }
-        if (SUCCEEDED(result)) {
-            EXPECT_GE(namesIn(capabilities).size() + 1, whole.size()) << "node " << call;
+        check(call, result, capabilities);
+    }
+    return call - 1;
+}
+
+// The blank-separated words of a text.
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream all(text);
+    return {std::istream_iterator<std::string>(all), std::istream_iterator<std::string>()};
+}
+
+TEST(Provider, WritesEachCapabilityOfCopiesHalftoneAndReelEvenWhenTheOneBeforeFailed)
+{
+    // What a single failure may take from these features is the one being written.
+    const std::set<std::string> independent{
+        "DocumentCollate",  "JobPageOrder",     "JobCopiesAllDocuments", "DocumentHalftone", "DocumentBrightness",
+        "DocumentContrast", "JobColorantColor", "JobMediaColor",         "JobMediaType",     "JobRollReelLength"};
+    const auto namesIn = [&](IXMLDOMDocument2* capabilities) {
+        std::set<std::string> names;
+        for (const std::string& name : Words(Select(capabilities, "/*/*/@name"))) {
+            if (const std::string local = name.substr(name.find(':') + 1); independent.contains(local))
+                names.insert(local);
+        }
+        return names;
+    };
+    const BoundPrinter printer(kReelModel);
+    const DomDocument ticket = printer.Provider.ToTicket(printer.Defaults);
+    const std::set<std::string> whole = namesIn(printer.Provider.Capabilities(ticket));
+    ASSERT_EQ(whole, independent);
+
+    const int nodes =
+        WriteWithEachNodeFailing(printer, ticket, [&](int call, HRESULT result, IXMLDOMDocument2* capabilities) {
+            if (SUCCEEDED(result)) {
+                EXPECT_GE(namesIn(capabilities).size() + 1, whole.size()) << "node " << call;
+            }
+        });
+    EXPECT_GT(nodes, 100);
+}
+
+TEST(Provider, LeavesOutOnlyTheMediumThatCannotBeOffered)
+{
+    // Every feature and parameter of the document, and the options of the two lists of media.
+    const auto namesIn = [](IXMLDOMDocument2* capabilities) {
+        const std::vector<std::string> features = Words(Select(capabilities, "/*/*/@name"));
+        std::set<std::string> names(features.begin(), features.end());
+        for (const std::string feature : {"psk:PageMediaSize", "kqpsk:PageOutputMediaSize"}) {
+            for (const std::string& option :
+                 Words(Select(capabilities, "/*/psf:Feature[@name='" + feature + "']/psf:Option/@name")))
+                names.insert(feature + " " + option);
+        }
+        return names;
+    };
+    const BoundPrinter printer(kShippingModel);
+    const DomDocument ticket = printer.Provider.ToTicket(printer.Defaults);
+    const std::set<std::string> whole = namesIn(printer.Provider.Capabilities(ticket));
+    ASSERT_TRUE(whole.contains("psk:PageMediaSize kqpsk:CustomMediaSize521"));
+    ASSERT_TRUE(whole.contains("kqpsk:PageOutputMediaSize kqpsk:CustomMediaSize526"));
+
+    std::set<std::string> lostAlone;
+    WriteWithEachNodeFailing(printer, ticket, [&](int call, HRESULT result, IXMLDOMDocument2* capabilities) {
+        ASSERT_EQ(result, S_OK) << "node " << call;
+        std::set<std::string> missing;
+        std::ranges::set_difference(whole, namesIn(capabilities), std::inserter(missing, missing.end()));
+        if (missing.size() == 1)
+            lostAlone.insert(*missing.begin());
+    });
+    // Whichever option fails, the others, the rest of its group and everything after it are still offered.
+    for (const std::string& name : whole) {
+        if (name.find(' ') != std::string::npos) {
+            EXPECT_TRUE(lostAlone.contains(name)) << name;
         }
     }
-    EXPECT_GT(call, 100);
 }
 
 TEST(Provider, SeesAChangedLabelFormatFileInTheNextCall)

@@ -31,13 +31,16 @@ void LayTicketOver(CropPrintRecord& record, ProviderCall& call)
     Check(ReadOption(ticket, kPrintOrder, record.PrintOrder));
 }
 
+// A paper that cannot be offered is left out, and the others still are.
 void AdvertiseOutputSizes(CPrintSchemaDocument& capabilities, const MediaList& builtInMedia)
 {
     const DomElement feature = capabilities.WritePickOneFeature(kOutputMediaSize, IDS_CAPS_CROP_OUTPUT_SIZE);
     for (const MediaEntry& media : builtInMedia.Entries()) {
         if (IsMediaShown(media.MediaId))
-            AppendChild(*feature, capabilities.WriteCapabilitiesOption(
-                                      Private(MakeMediaOptionName(media.MediaId).Text()), media.Name));
+            AdvertiseIfPossible([&] {
+                AppendChild(*feature, capabilities.WriteCapabilitiesOption(
+                                          Private(MakeMediaOptionName(media.MediaId).Text()), media.Name));
+            });
     }
     capabilities.AppendToRoot(feature);
 }

@@ -6,15 +6,25 @@ namespace {
 
 constexpr std::int32_t kFineFeedStepMicrons = 100;
 
+DomElement WriteMediaOption(const CPrintSchemaDocument& capabilities, const MediaEntry& media)
+{
+    DomElement option =
+        capabilities.WriteCapabilitiesOption(Private(MakeMediaOptionName(media.MediaId).Text()), media.Name);
+    AddMediaSize(capabilities, *option, kMediaSizeWidth, media.WidthTenthMm);
+    // Name and width tell a medium whose length the job decides, so it is offered even without its references.
+    if (HasFreeLength(media))
+        AdvertiseIfPossible([&] { AddMediaLengths(capabilities, *option, media); });
+    else
+        AddMediaLengths(capabilities, *option, media);
+    return option;
+}
+
+// A medium that cannot be offered is left out, and the others still are.
 void WriteMediaOptions(CPrintSchemaDocument& capabilities, const MediaList& list, UINT displayId)
 {
     const DomElement feature = capabilities.WritePickOneFeature(kPageMediaSize, displayId);
-    for (const MediaEntry& media : list.Entries()) {
-        const DomElement option =
-            capabilities.WriteCapabilitiesOption(Private(MakeMediaOptionName(media.MediaId).Text()), media.Name);
-        AddMediaSizes(capabilities, *option, media);
-        AppendChild(*feature, option);
-    }
+    for (const MediaEntry& media : list.Entries())
+        AdvertiseIfPossible([&] { AppendChild(*feature, WriteMediaOption(capabilities, media)); });
     capabilities.AppendToRoot(feature);
 }
 

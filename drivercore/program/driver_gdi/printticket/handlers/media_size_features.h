@@ -27,18 +27,27 @@ inline constexpr PickOneFeature kUnit{Private(L"JobUnit"),
                                       EveryModel,
                                       Accepts::OnlyPrivatePrefix};
 
-// Gives a medium's option its sizes. Where the job decides the length, it and the feed refer to their parameters.
-inline void AddMediaSizes(const CPrintSchemaDocument& document, IXMLDOMElement& option, const MediaEntry& media)
+inline void AddMediaSize(const CPrintSchemaDocument& document, IXMLDOMElement& option, Keyword name,
+                         std::uint32_t tenthMm)
 {
-    const auto addSize = [&](Keyword name, std::uint32_t tenthMm) {
-        AppendChild(option, document.SetIntegerScoredProperty(name, tenthMm * kMicronsPerTenthMm));
-    };
-    addSize(kMediaSizeWidth, media.WidthTenthMm);
+    AppendChild(option, document.SetIntegerScoredProperty(name, tenthMm * kMicronsPerTenthMm));
+}
+
+// Where the job decides the length, it and the feed refer to their parameters.
+inline void AddMediaLengths(const CPrintSchemaDocument& document, IXMLDOMElement& option, const MediaEntry& media)
+{
     if (HasFreeLength(media)) {
         AppendChild(option, document.WriteParameterRef(kMediaSizeHeight, kLengthParameter.Name));
         AppendChild(option, document.WriteParameterRef(kMediaSizeHeightOffset, kFeedParameter.Name));
     } else {
-        addSize(kMediaSizeHeight, media.LengthTenthMm);
-        addSize(kMediaSizeHeightOffset, media.EndMarginTenthMm);
+        AddMediaSize(document, option, kMediaSizeHeight, media.LengthTenthMm);
+        AddMediaSize(document, option, kMediaSizeHeightOffset, media.EndMarginTenthMm);
     }
+}
+
+// Gives a medium's option its sizes.
+inline void AddMediaSizes(const CPrintSchemaDocument& document, IXMLDOMElement& option, const MediaEntry& media)
+{
+    AddMediaSize(document, option, kMediaSizeWidth, media.WidthTenthMm);
+    AddMediaLengths(document, option, media);
 }

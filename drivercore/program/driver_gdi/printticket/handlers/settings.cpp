@@ -85,12 +85,16 @@ void AdvertiseParameter(CPrintSchemaDocument& capabilities, const ParameterDefRe
     capabilities.AppendToRoot(capabilities.WriteParameterDef(parameter));
 }
 
+void AdvertiseIfPossible(const boost::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const CXDException&) {
+    }
+}
+
 void AdvertiseEach(std::initializer_list<boost::function<void()>> writers)
 {
-    for (const auto& write : writers) {
-        try {
-            write();
-        } catch (const CXDException&) {
-        }
-    }
+    for (const auto& write : writers)
+        AdvertiseIfPossible(write);
 }

@@ -79,6 +79,8 @@ void AdvertiseFeature(CPrintSchemaDocument& capabilities, const ModelCapabilitie
                       const OptionDetails& details = {});
 void AdvertiseParameter(CPrintSchemaDocument& capabilities, const ParameterDefRecord& parameter);
 
+// Runs a writer whose element is only left out when it cannot be written.
+void AdvertiseIfPossible(const boost::function<void()>& write);
 // Runs every writer even when one before it failed, since a feature that cannot be written is only left out.
 void AdvertiseEach(std::initializer_list<boost::function<void()>> writers);
 
