@@ -7,31 +7,18 @@
 #include "printticket/handlers/media_size_ticket.h"
 #include "printticket/handlers/print_options.h"
 
-namespace {
-
-void ForcePlainPrinting(CPrintSchemaDocument& ticket, const ModelCapabilities& model)
-{
-    PrintOptionsRecord options;
-    ReadPrintOptions(ticket, options);
-    HalftoneRecord halftone;
-    ReadHalftone(ticket, halftone);
-
-    options.MirrorImage = kOffRow;
-    options.RollFeedToEndOfSheet = kOffRow;
-    WritePrintOptions(ticket, options, model);
-    halftone.Halftone = kBinaryRow;
-    WriteHalftone(ticket, halftone, model);
-}
-
-} // namespace
-
 HRESULT CCropPrintFixup::Apply(ProviderCall& call)
 {
     return Attempt([&]() -> HRESULT {
+        // The ticket is read whole before anything is decided: what cannot be read fails, crop printing or not.
         CPrintSchemaDocument& ticket = call.Ticket();
         CropPrintRecord crop = ReadCropPrint(call);
         MediaSizeSettings media;
-        ReadPageMediaSize(ticket, media, call.AllMedia());
+        Check(ReadMediaSizeFromTicket(ticket, media, call.AllMedia()));
+        PrintOptionsRecord options;
+        ReadPrintOptions(ticket, options);
+        HalftoneRecord halftone;
+        ReadHalftone(ticket, halftone);
 
         if (media.PaperId() == kCropPaperId) {
             crop.Crop = kCropRow;
@@ -39,7 +26,11 @@ HRESULT CCropPrintFixup::Apply(ProviderCall& call)
         }
         if (crop.Crop != kCropRow)
             return S_OK;
-        ForcePlainPrinting(ticket, call.Model());
+        options.MirrorImage = kOffRow;
+        options.RollFeedToEndOfSheet = kOffRow;
+        WritePrintOptions(ticket, options, call.Model());
+        halftone.Halftone = kBinaryRow;
+        WriteHalftone(ticket, halftone, call.Model());
         return S_PT_CONFLICT_RESOLVED;
     });
 }
