@@ -4,12 +4,15 @@
 #include "printticket/handlers/provider_call.h"
 #include "printticket/handlers/settings.h"
 
+// The output paper of a record that neither a model nor a device mode has given one.
+inline constexpr std::uint32_t kDefaultCropOutputPaperId = 274;
+
 inline constexpr OptionRow kNoCropRow = 0;
 inline constexpr OptionRow kCropRow = 1;
 
 struct CropPrintRecord {
     OptionRow Crop = kNoCropRow;
-    std::uint32_t OutputSize = 0; // a paper id
+    std::uint32_t OutputSize = kDefaultCropOutputPaperId; // a paper id
     OptionRow PrintOrder = 0;
 };
 

@@ -6,6 +6,9 @@ namespace {
 
 constexpr std::size_t kMaxDisplayLength = 259;
 
+// By Constraint.
+constexpr const wchar_t* kConstraintKeywords[] = {L"None", L"PrintTicketSettings", L"AdminSettings", L"DeviceSettings"};
+
 bool IsForbiddenInXml(wchar_t character)
 {
     return character < L' ' ? character != L'\t' && character != L'\n' && character != L'\r' : character >= L'\xFFFE';
@@ -50,9 +53,11 @@ DomElement CPrintSchemaDocument::WritePickOneFeature(Keyword name, UINT displayI
 DomElement CPrintSchemaDocument::WriteCapabilitiesOption(Keyword name, std::wstring_view displayName,
                                                          Constraint constraint) const
 {
-    DomElement option = name.Text ? CreateNamedElement(L"Option", name) : CreateFrameworkElement(L"Option");
-    SetKeywordAttribute(*option, L"constrained",
-                        Standard(constraint == Constraint::None ? L"None" : L"PrintTicketSettings"));
+    DomElement option =
+        name.Text && *name.Text ? CreateNamedElement(L"Option", name) : CreateFrameworkElement(L"Option");
+    if (isCapabilities_)
+        SetKeywordAttribute(*option, L"constrained",
+                            Standard(kConstraintKeywords[static_cast<std::size_t>(constraint)]));
     AppendDisplayName(*option, displayName);
     return option;
 }

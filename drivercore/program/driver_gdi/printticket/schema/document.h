@@ -4,7 +4,7 @@
 #include "printticket/schema/document_base.h"
 
 // Why an option cannot be chosen at present.
-enum class Constraint { None, PrintTicketSettings };
+enum class Constraint { None, PrintTicketSettings, AdminSettings, DeviceSettings };
 
 struct ParameterDefRecord {
     Keyword Name;
@@ -27,7 +27,7 @@ public:
     // Without a resource module the elements get no display names.
     CPrintSchemaDocument(IXMLDOMDocument2& capabilities, HMODULE resourceModule)
         : CPrintSchemaDocumentBase(L"PrintCapabilities", DeclareNamespaces::No, capabilities),
-          resourceModule_(resourceModule)
+          resourceModule_(resourceModule), isCapabilities_(true)
     {
     }
 
@@ -35,7 +35,8 @@ public:
     CHeapWString LoadDisplayString(UINT id) const;
 
     DomElement WritePickOneFeature(Keyword name, UINT displayId) const;
-    // A name without a text makes an option that only its scored properties describe.
+    // An empty name makes an option that only its scored properties describe. Only in the capabilities does an option
+    // say whether it is constrained.
     DomElement WriteCapabilitiesOption(Keyword name, std::wstring_view displayName,
                                        Constraint constraint = Constraint::None) const;
     DomElement WriteParameterDef(const ParameterDefRecord& parameter) const;
@@ -45,4 +46,5 @@ private:
     DomElement CreateKeywordProperty(Keyword name, Keyword value) const;
 
     HMODULE resourceModule_ = nullptr;
+    bool isCapabilities_ = false;
 };
