@@ -26,6 +26,16 @@ T* CopyForCaller(const T& value)
     return block ? new (block) T(value) : nullptr;
 }
 
+// The provider's own taking in of a ticket, which fails with E_FAIL whatever went wrong.
+ProviderCall TakeInTicket(const ModelCapabilities& model, DeclareNamespaces declare, IXMLDOMDocument2& ticket)
+{
+    try {
+        return ProviderCall(model, declare, ticket);
+    } catch (const CXDException&) {
+        throw CXDException(E_FAIL);
+    }
+}
+
 } // namespace
 
 CPrintTicketProvider::Binding::Binding(HANDLE printer)
@@ -111,6 +121,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
         *output = &devMode->Public;
         devMode->Public.dmDriverVersion = kDriverVersion;
 
+        // Taken in once for all the handlers, so that a failure here is answered as a handler's would be.
         ProviderCall call(binding_->Model, DeclareNamespaces::No, *ticket);
         call.SetGivenYResolution(devMode->Public.dmYResolution);
         for (const UniqueHandler& handler : handlers_)
@@ -125,7 +136,7 @@ HRESULT CPrintTicketProvider::ConvertDevModeToPrintTicket(ULONG inputSize, DEVMO
         return E_POINTER;
     return WhileBound([&] {
         const DriverDevMode devMode = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer);
-        ProviderCall call(binding_->Model, DeclareNamespaces::Yes, *ticket);
+        ProviderCall call = TakeInTicket(binding_->Model, DeclareNamespaces::Yes, *ticket);
         WriteTicket(call, devMode);
         return S_OK;
     });
@@ -138,7 +149,7 @@ HRESULT CPrintTicketProvider::GetPrintCapabilities(IXMLDOMDocument2* ticket, IXM
     *capabilities = nullptr;
     return WhileBound([&] {
         ProviderCall call =
-            ticket ? ProviderCall(binding_->Model, DeclareNamespaces::No, *ticket) : CreateDefaultPrintTicket();
+            ticket ? TakeInTicket(binding_->Model, DeclareNamespaces::No, *ticket) : CreateDefaultPrintTicket();
         *capabilities = WriteCapabilities(call).Detach();
         return S_OK;
     });
@@ -149,7 +160,7 @@ HRESULT CPrintTicketProvider::ValidatePrintTicket(IXMLDOMDocument2* ticket)
     if (!ticket)
         return E_POINTER;
     return WhileBound([&]() -> HRESULT {
-        ProviderCall call(binding_->Model, DeclareNamespaces::Yes, *ticket);
+        ProviderCall call = TakeInTicket(binding_->Model, DeclareNamespaces::Yes, *ticket);
         bool resolved = false;
         for (const UniqueHandler& handler : handlers_)
             resolved |= Check(handler->ValidatePrintTicket(call)) == S_PT_CONFLICT_RESOLVED;
@@ -170,7 +181,7 @@ ProviderCall CPrintTicketProvider::CreateDefaultPrintTicket() const
 {
     try {
         const DriverDevMode devMode = ReadStoredDevMode(binding_->Printer);
-        ProviderCall call(binding_->Model, DeclareNamespaces::No, *CreateEmptyPrintTicket());
+        ProviderCall call = TakeInTicket(binding_->Model, DeclareNamespaces::No, *CreateEmptyPrintTicket());
         WriteTicket(call, devMode);
         return call;
     } catch (const std::bad_alloc&) {

@@ -24,7 +24,11 @@ DomDocument ParseBlankDocument(const wchar_t* root, const wchar_t* firstPrefix, 
 
 DomDocument CreateEmptyPrintTicket()
 {
-    return ParseBlankDocument(L"PrintTicket", L"psk", kKeywordsUri, L"kqpsk", kPrivateUri);
+    try {
+        return ParseBlankDocument(L"PrintTicket", L"psk", kKeywordsUri, L"kqpsk", kPrivateUri);
+    } catch (const CXDException&) {
+        throw CXDException(E_FAIL);
+    }
 }
 
 DomDocument CreateEmptyPrintCapabilities()

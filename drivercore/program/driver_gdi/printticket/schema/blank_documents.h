@@ -3,5 +3,6 @@
 
 #include "printticket/schema/dom.h"
 
+// Whatever keeps it from being made is E_FAIL.
 DomDocument CreateEmptyPrintTicket();
 DomDocument CreateEmptyPrintCapabilities();
