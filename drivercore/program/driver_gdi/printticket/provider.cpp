@@ -179,14 +179,17 @@ void CPrintTicketProvider::WriteTicket(ProviderCall& call, const DriverDevMode& 
 // The ticket comes with the call that wrote it, so that the capabilities need not load the media again.
 ProviderCall CPrintTicketProvider::CreateDefaultPrintTicket() const
 {
-    try {
-        const DriverDevMode devMode = ReadStoredDevMode(binding_->Printer);
-        ProviderCall call = TakeInTicket(binding_->Model, DeclareNamespaces::No, *CreateEmptyPrintTicket());
-        WriteTicket(call, devMode);
-        return call;
-    } catch (const std::bad_alloc&) {
-        throw CXDException(E_OUTOFMEMORY);
-    }
+    const DriverDevMode devMode = [&] {
+        try {
+            return ReadStoredDevMode(binding_->Printer);
+        } catch (const std::bad_alloc&) {
+            throw CXDException(E_OUTOFMEMORY);
+        }
+    }();
+    // The ticket is written, and fails, as in a conversion that the spooler asks for.
+    ProviderCall call = TakeInTicket(binding_->Model, DeclareNamespaces::No, *CreateEmptyPrintTicket());
+    WriteTicket(call, devMode);
+    return call;
 }
 
 DomDocument CPrintTicketProvider::WriteCapabilities(ProviderCall& call) const
