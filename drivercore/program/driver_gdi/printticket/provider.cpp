@@ -29,11 +29,7 @@ T* CopyForCaller(const T& value)
 // The provider's own taking in of a ticket, which fails with E_FAIL whatever went wrong.
 ProviderCall TakeInTicket(const ModelCapabilities& model, DeclareNamespaces declare, IXMLDOMDocument2& ticket)
 {
-    try {
-        return ProviderCall(model, declare, ticket);
-    } catch (const CXDException&) {
-        throw CXDException(E_FAIL);
-    }
+    return FailingAs(E_FAIL, [&] { return ProviderCall(model, declare, ticket); });
 }
 
 } // namespace

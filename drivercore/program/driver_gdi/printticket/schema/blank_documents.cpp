@@ -24,11 +24,8 @@ DomDocument ParseBlankDocument(const wchar_t* root, const wchar_t* firstPrefix, 
 
 DomDocument CreateEmptyPrintTicket()
 {
-    try {
-        return ParseBlankDocument(L"PrintTicket", L"psk", kKeywordsUri, L"kqpsk", kPrivateUri);
-    } catch (const CXDException&) {
-        throw CXDException(E_FAIL);
-    }
+    return FailingAs(E_FAIL,
+                     [] { return ParseBlankDocument(L"PrintTicket", L"psk", kKeywordsUri, L"kqpsk", kPrivateUri); });
 }
 
 DomDocument CreateEmptyPrintCapabilities()

@@ -31,3 +31,14 @@ HRESULT Attempt(Body&& body)
         return failure.Result();
     }
 }
+
+// Runs the body, and answers any failure that it throws as this one.
+template <class Body>
+auto FailingAs(HRESULT result, Body&& body)
+{
+    try {
+        return body();
+    } catch (const CXDException&) {
+        throw CXDException(result);
+    }
+}
