@@ -60,6 +60,27 @@ TEST(Settings, AcceptOnlyTheirOwnKeywordsAndPrefixes)
         EXPECT_EQ(row.Read(printer.Convert(row.Content)), row.Expected) << row.Content;
 }
 
+// An option without a name cannot be read, so these groups fail the call rather than take it for a missing feature.
+TEST(Settings, FailOnAnOptionOfMirrorCoolingHalftoneOrTapeColourThatCannotBeRead)
+{
+    {
+        BoundPrinter printer(kReelModel);
+        for (const char* feature :
+             {"psk:PageMirrorImage", "kqpsk:JobCooling", "kqpsk:DocumentHalftone", "kqpsk:JobMediaColor"}) {
+            DriverDevMode output;
+            EXPECT_EQ(printer.Provider.TryToDevMode(Ticket(Pick(feature, "")), 560, &printer.Defaults.Public, output),
+                      E_INVALIDARG)
+                << feature;
+        }
+    }
+
+    // Crop printing reads the whole ticket before it forces anything.
+    const BoundPrinter printer(kShippingModel);
+    const DomDocument ticket = Ticket(Pick("kqpsk:PageCropPrint", "kqpsk:CropBarcode") + Pick("kqpsk:JobCooling", ""));
+    EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), E_INVALIDARG);
+    ExpectValues(ticket, {{"kqpsk:JobCooling", ""}, {"psk:PageMirrorImage", "absent"}});
+}
+
 TEST(Settings, WriteADeviceModesOddValuesAsDefaults)
 {
     const BoundPrinter printer(kReelModel);

@@ -60,8 +60,8 @@ class CHalftoneHandler final : public CFeatureHandlerT<HalftoneRecord> {
 
 void ReadHalftone(const CPrintSchemaDocument& ticket, HalftoneRecord& record)
 {
-    ReadOption(ticket, kHalftone, record.Halftone);
-    ReadParameter(ticket, kBrightness, record.Brightness);
+    Check(ReadOption(ticket, kHalftone, record.Halftone));
+    Check(ReadParameter(ticket, kBrightness, record.Brightness));
     Check(ReadParameter(ticket, kContrast, record.Contrast));
 }
 

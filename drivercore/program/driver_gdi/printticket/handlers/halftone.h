@@ -11,5 +11,6 @@ struct HalftoneRecord {
     std::int32_t Contrast = 0;
 };
 
+// What the ticket lacks keeps its field; what cannot be read is thrown.
 void ReadHalftone(const CPrintSchemaDocument& ticket, HalftoneRecord& record);
 void WriteHalftone(CPrintSchemaDocument& ticket, const HalftoneRecord& record, const ModelCapabilities& model);

@@ -90,9 +90,10 @@ class CMediaColorHandler final : public CFeatureHandlerT<MediaColorRecord> {
 
     void PrintTicketToRecord(ProviderCall& call, MediaColorRecord& record) const override
     {
-        ReadOption(call.Ticket(), kColorant, record.Colorant);
-        ReadOption(call.Ticket(), kMediaColor, record.MediaColor);
-        ReadOption(call.Ticket(), kMaterial, record.Material);
+        // An option that cannot be read fails the reading; the reel's length never does.
+        Check(ReadOption(call.Ticket(), kColorant, record.Colorant));
+        Check(ReadOption(call.Ticket(), kMediaColor, record.MediaColor));
+        Check(ReadOption(call.Ticket(), kMaterial, record.Material));
         ReadParameter(call.Ticket(), kReelLength, record.ReelLengthMicrons);
     }
 

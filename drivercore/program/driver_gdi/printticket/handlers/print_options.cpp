@@ -47,7 +47,8 @@ class CPrintOptionsHandler final : public CSwitchGroupHandler<PrintOptionsRecord
 
 void ReadPrintOptions(const CPrintSchemaDocument& ticket, PrintOptionsRecord& record)
 {
-    ReadSwitches(ticket, kPrintOptions, record);
+    for (const Switch<PrintOptionsRecord>& setting : kPrintOptions)
+        Check(ReadOption(ticket, setting.Feature, record.*setting.Row));
 }
 
 void WritePrintOptions(CPrintSchemaDocument& ticket, const PrintOptionsRecord& record, const ModelCapabilities& model)

@@ -11,5 +11,6 @@ struct PrintOptionsRecord {
     OptionRow AdjustPrintArea = kOffRow;
 };
 
+// A feature that the ticket lacks keeps its field; one that cannot be read is thrown.
 void ReadPrintOptions(const CPrintSchemaDocument& ticket, PrintOptionsRecord& record);
 void WritePrintOptions(CPrintSchemaDocument& ticket, const PrintOptionsRecord& record, const ModelCapabilities& model);
