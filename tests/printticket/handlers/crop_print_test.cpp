@@ -63,4 +63,40 @@ TEST(CropPrint, RefusesAnOutputSizeThatIsNotOffered)
     }
 }
 
+TEST(CropPrint, IsNeitherReadNorWrittenOnAModelWithoutIt)
+{
+    std::wstring shippingDefault;
+    {
+        const BoundPrinter shipping(kShippingModel);
+        shippingDefault = Serialize(*shipping.Provider.ToTicket(shipping.Defaults));
+    }
+    BoundPrinter printer(kDesktopModel);
+    const DomDocument foreign = ParseDocument(shippingDefault);
+    EXPECT_TRUE(SUCCEEDED(printer.Provider->ValidatePrintTicket(foreign)));
+    ExpectValues(foreign, {{"kqpsk:PageCropPrint", "psk:None"},
+                           {"kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize521"},
+                           {"kqpsk:PagePrintOrder", "kqpsk:Vertically"}});
+    DriverDevMode output;
+    EXPECT_EQ(printer.Provider.TryToDevMode(ParseDocument(shippingDefault), 560, &printer.Defaults.Public, output),
+              S_OK);
+
+    const std::string asksForCropPrinting = Pick("kqpsk:PageCropPrint", "kqpsk:CropBarcode") +
+                                            Pick("kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize521") +
+                                            Pick("kqpsk:PagePrintOrder", "kqpsk:Vertically");
+    DriverDevMode devMode = printer.Defaults;
+    devMode.Private.CropPrint = CropMode::OffShipping;
+    devMode.Private.CropOutputPaperSize = 465;
+    devMode.Private.CropPrintPrintOrder = 1;
+    const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(asksForCropPrinting), devMode);
+    EXPECT_EQ(converted.Private.CropPrint, CropMode::OffShipping);
+    EXPECT_EQ(+converted.Private.CropOutputPaperSize, 465);
+    EXPECT_EQ(converted.Private.CropPrintPrintOrder, 1);
+
+    const DomDocument asking = Ticket(asksForCropPrinting);
+    EXPECT_TRUE(SUCCEEDED(printer.Provider->ValidatePrintTicket(asking)));
+    ExpectValues(asking, {{"kqpsk:PageCropPrint", "kqpsk:CropBarcode"},
+                          {"psk:PageMirrorImage", "absent"},
+                          {"kqpsk:DocumentHalftone", "absent"}});
+}
+
 } // namespace

@@ -22,8 +22,11 @@ std::uint32_t FindOutputSizeMediaId(const MediaList& builtInMedia, std::wstring_
     return media->MediaId;
 }
 
+// A model without crop printing leaves the ticket's crop settings unread, whatever they name.
 void LayTicketOver(CropPrintRecord& record, ProviderCall& call)
 {
+    if (!call.Model().IsSupported(Feature::CropPrint))
+        return;
     const CPrintSchemaDocument& ticket = call.Ticket();
     Check(ReadOption(ticket, kCropPrint, record.Crop));
     if (const auto size = ticket.GetSelectedOption(kOutputMediaSize))
@@ -59,8 +62,11 @@ class CCropPrintHandler final : public CFeatureHandlerT<CropPrintRecord> {
         LayTicketOver(record, call);
     }
 
-    void RecordToDevMode(ProviderCall&, const CropPrintRecord& record, DriverDevMode& devMode) const override
+    void RecordToDevMode(ProviderCall& call, const CropPrintRecord& record, DriverDevMode& devMode) const override
     {
+        // A printer that cannot crop keeps the settings that it was given.
+        if (!call.Model().IsSupported(Feature::CropPrint))
+            return;
         PrivateDevMode& settings = devMode.Private;
         // Tickets have no word for the kind of label, so the user's choice stays.
         settings.CropPrint = MakeCropMode(record.Crop == kCropRow, IsShippingLabel(settings.CropPrint));

@@ -16,7 +16,8 @@ struct CropPrintRecord {
     OptionRow PrintOrder = 0;
 };
 
-// The model's defaults with the ticket laid over them. An output size that is not offered is E_FAIL.
+// The model's defaults with the ticket laid over them, on a model with crop printing. An output size that is not
+// offered is E_FAIL.
 CropPrintRecord ReadCropPrint(ProviderCall& call);
 
 // On a model without crop printing the ticket stays as it is.
