@@ -63,6 +63,39 @@ TEST(CropPrint, RefusesAnOutputSizeThatIsNotOffered)
     }
 }
 
+TEST(CropPrint, WritesTheModelsOutputSizeForAStoredOneThatIsNotOffered)
+{
+    const BoundPrinter printer(kShippingModel);
+    // A variant that only the other sizes stand for, a medium of no model, and none at all.
+    for (const std::int16_t size : {465, 999, 0}) {
+        for (const CropMode mode : {CropMode::OffProduct, CropMode::OnProduct}) {
+            SCOPED_TRACE(testing::Message() << size << ' ' << static_cast<int>(mode));
+            DriverDevMode stored = printer.Defaults;
+            stored.Private.CropOutputPaperSize = size;
+            stored.Private.CropPrint = mode;
+            printer.Store(stored);
+
+            const Values expected = {
+                {"kqpsk:PageCropPrint", mode == CropMode::OnProduct ? "kqpsk:CropBarcode" : "psk:None"},
+                {"kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize521"}};
+            const DomDocument own = printer.Provider.ToTicket(stored);
+            ExpectValues(own, expected);
+            EXPECT_TRUE(SUCCEEDED(printer.Provider->ValidatePrintTicket(own)));
+
+            // A caller's public part alone is laid over the stored device mode.
+            DEVMODEW publicPart = stored.Public;
+            publicPart.dmDriverExtra = 0;
+            const DomDocument laidOver = MakeTicket();
+            ASSERT_EQ(printer.Provider->ConvertDevModeToPrintTicket(sizeof publicPart, &publicPart, laidOver), S_OK);
+            ExpectValues(laidOver, expected);
+
+            const Values offered = ValuesOf(printer.Provider.Capabilities());
+            ASSERT_TRUE(offered.contains("kqpsk:PageOutputMediaSize"));
+            EXPECT_NE(offered.at("kqpsk:PageOutputMediaSize").find("kqpsk:CustomMediaSize521"), std::string::npos);
+        }
+    }
+}
+
 TEST(CropPrint, IsNeitherReadNorWrittenOnAModelWithoutIt)
 {
     std::wstring shippingDefault;

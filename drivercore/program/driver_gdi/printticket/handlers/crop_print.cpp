@@ -14,12 +14,22 @@ constexpr PickOneFeature kPrintOrder{
     IDS_CAPS_PRINT_ORDER,
     {{{Private(L"Vertically"), IDS_CAPS_VERTICALLY}, {Private(L"Horizontally"), IDS_CAPS_HORIZONTALLY}}}};
 
+bool IsOfferedOutputSize(const MediaEntry* media)
+{
+    return media && IsMediaShown(media->MediaId);
+}
+
 std::uint32_t FindOutputSizeMediaId(const MediaList& builtInMedia, std::wstring_view optionName)
 {
     const MediaEntry* media = FindMediaByOptionName(builtInMedia, optionName);
-    if (!media || !IsMediaShown(media->MediaId))
+    if (!IsOfferedOutputSize(media))
         throw CXDException(E_FAIL);
     return media->MediaId;
+}
+
+std::uint32_t ModelOutputSize(const ProviderCall& call)
+{
+    return static_cast<std::uint32_t>(call.Model().Model().DefaultCropOutputSize());
 }
 
 // A model without crop printing leaves the ticket's crop settings unread, whatever they name.
@@ -76,7 +86,12 @@ class CCropPrintHandler final : public CFeatureHandlerT<CropPrintRecord> {
 
     void RecordToPrintTicket(ProviderCall& call, const CropPrintRecord& record) const override
     {
-        WriteCropPrint(call.Ticket(), record, call.Model());
+        // A stored size that the model does not offer, such as a preset or another program's value, would make
+        // every ticket of the printer unreadable, so its ticket names the model's own.
+        CropPrintRecord written = record;
+        if (!IsOfferedOutputSize(call.BuiltInMedia().FindMediaById(written.OutputSize)))
+            written.OutputSize = ModelOutputSize(call);
+        WriteCropPrint(call.Ticket(), written, call.Model());
     }
 
     void Advertise(ProviderCall& call, CPrintSchemaDocument& capabilities) const override
@@ -95,7 +110,7 @@ class CCropPrintHandler final : public CFeatureHandlerT<CropPrintRecord> {
 
 CropPrintRecord ReadCropPrint(ProviderCall& call)
 {
-    CropPrintRecord record{.OutputSize = static_cast<std::uint32_t>(call.Model().Model().DefaultCropOutputSize())};
+    CropPrintRecord record{.OutputSize = ModelOutputSize(call)};
     LayTicketOver(record, call);
     return record;
 }
