@@ -132,4 +132,34 @@ TEST(CropPrint, IsNeitherReadNorWrittenOnAModelWithoutIt)
                           {"kqpsk:DocumentHalftone", "absent"}});
 }
 
+TEST(CropPrint, ForcesOnlyWhatItRulesAndLeavesTheRestOfATicket)
+{
+    const BoundPrinter printer(kShippingModel);
+    const DomDocument ticket =
+        Ticket(Pick("kqpsk:PageCropPrint", "kqpsk:CropBarcode") + Pick("kqpsk:JobThinLineManagement", "kqpsk:Thicken") +
+               Pick("kqpsk:JobCooling", "kqpsk:Sometimes"));
+    EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), S_PT_CONFLICT_RESOLVED);
+    ExpectValues(ticket, {{"psk:PageMirrorImage", "psk:None"},
+                          {"kqpsk:PageRollFeedToEndOfSheet", "kqpsk:FeedToMediaSize"},
+                          {"kqpsk:DocumentHalftone", "kqpsk:Binary"},
+                          {"kqpsk:PageAdjustPrintArea", "absent"},
+                          {"kqpsk:DocumentBrightness", "absent"},
+                          {"kqpsk:DocumentContrast", "absent"},
+                          {"kqpsk:JobThinLineManagement", "kqpsk:Thicken"},
+                          {"kqpsk:JobCooling", "kqpsk:Sometimes"}});
+
+    DriverDevMode devMode = printer.Defaults;
+    devMode.Private.Adjust4Inch = 1;
+    devMode.Private.Brightness = 7;
+    devMode.Private.Contrast = -4;
+    devMode.Private.Mirror = 1;
+    const DriverDevMode converted = printer.Provider.ToDevMode(ticket, devMode);
+    EXPECT_EQ(converted.Private.Adjust4Inch, 1);
+    EXPECT_EQ(converted.Private.Brightness, 7);
+    EXPECT_EQ(converted.Private.Contrast, -4);
+    EXPECT_EQ(converted.Private.Mirror, 0);
+    EXPECT_EQ(converted.Private.Halftone, HalftoneMethod::Binary);
+    EXPECT_EQ(converted.Private.CropPrint, CropMode::OnProduct);
+}
+
 } // namespace

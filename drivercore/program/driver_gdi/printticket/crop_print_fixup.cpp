@@ -26,11 +26,10 @@ HRESULT CCropPrintFixup::Apply(ProviderCall& call)
         }
         if (crop.Crop != kCropRow)
             return S_OK;
-        options.MirrorImage = kOffRow;
-        options.RollFeedToEndOfSheet = kOffRow;
-        WritePrintOptions(ticket, options, call.Model());
-        halftone.Halftone = kBinaryRow;
-        WriteHalftone(ticket, halftone, call.Model());
+        // Only what crop printing rules is written; every other setting stays as the ticket has it.
+        WritePrintOption(ticket, &PrintOptionsRecord::MirrorImage, kOffRow, call.Model());
+        WritePrintOption(ticket, &PrintOptionsRecord::RollFeedToEndOfSheet, kOffRow, call.Model());
+        WriteHalftoneMethod(ticket, kBinaryRow, call.Model());
         return S_PT_CONFLICT_RESOLVED;
     });
 }

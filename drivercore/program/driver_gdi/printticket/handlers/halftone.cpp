@@ -67,9 +67,14 @@ void ReadHalftone(const CPrintSchemaDocument& ticket, HalftoneRecord& record)
 
 void WriteHalftone(CPrintSchemaDocument& ticket, const HalftoneRecord& record, const ModelCapabilities& model)
 {
-    WriteOption(ticket, model, kHalftone, record.Halftone);
+    WriteHalftoneMethod(ticket, record.Halftone, model);
     WriteParameter(ticket, kBrightness, record.Brightness);
     WriteParameter(ticket, kContrast, record.Contrast);
+}
+
+void WriteHalftoneMethod(CPrintSchemaDocument& ticket, OptionRow row, const ModelCapabilities& model)
+{
+    WriteOption(ticket, model, kHalftone, row);
 }
 
 UniqueHandler MakeHalftoneHandler()

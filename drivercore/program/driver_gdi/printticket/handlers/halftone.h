@@ -14,3 +14,5 @@ struct HalftoneRecord {
 // What the ticket lacks keeps its field; what cannot be read is thrown.
 void ReadHalftone(const CPrintSchemaDocument& ticket, HalftoneRecord& record);
 void WriteHalftone(CPrintSchemaDocument& ticket, const HalftoneRecord& record, const ModelCapabilities& model);
+// Replaces the method alone, and leaves the brightness and the contrast as the ticket has them.
+void WriteHalftoneMethod(CPrintSchemaDocument& ticket, OptionRow row, const ModelCapabilities& model);

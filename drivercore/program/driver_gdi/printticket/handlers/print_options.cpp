@@ -4,6 +4,8 @@
 #include "printticket/handlers/handlers.h"
 #include "printticket/handlers/switch_group.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Offers4InchPrintArea(const ModelCapabilities& model)
@@ -51,9 +53,11 @@ void ReadPrintOptions(const CPrintSchemaDocument& ticket, PrintOptionsRecord& re
         Check(ReadOption(ticket, setting.Feature, record.*setting.Row));
 }
 
-void WritePrintOptions(CPrintSchemaDocument& ticket, const PrintOptionsRecord& record, const ModelCapabilities& model)
+void WritePrintOption(CPrintSchemaDocument& ticket, OptionRow PrintOptionsRecord::*setting, OptionRow row,
+                      const ModelCapabilities& model)
 {
-    WriteSwitches(ticket, kPrintOptions, record, model);
+    const auto found = std::ranges::find(kPrintOptions, setting, &Switch<PrintOptionsRecord>::Row);
+    WriteOption(ticket, model, found->Feature, row);
 }
 
 UniqueHandler MakePrintOptionsHandler()

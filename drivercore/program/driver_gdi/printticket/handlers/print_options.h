@@ -13,4 +13,6 @@ struct PrintOptionsRecord {
 
 // A feature that the ticket lacks keeps its field; one that cannot be read is thrown.
 void ReadPrintOptions(const CPrintSchemaDocument& ticket, PrintOptionsRecord& record);
-void WritePrintOptions(CPrintSchemaDocument& ticket, const PrintOptionsRecord& record, const ModelCapabilities& model);
+// Replaces one of the features and leaves the others as the ticket has them.
+void WritePrintOption(CPrintSchemaDocument& ticket, OptionRow PrintOptionsRecord::*setting, OptionRow row,
+                      const ModelCapabilities& model);
