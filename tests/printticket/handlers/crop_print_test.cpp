@@ -80,7 +80,7 @@ TEST(CropPrint, WritesTheModelsOutputSizeForAStoredOneThatIsNotOffered)
                 {"kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize521"}};
             const DomDocument own = printer.Provider.ToTicket(stored);
             ExpectValues(own, expected);
-            EXPECT_TRUE(SUCCEEDED(printer.Provider->ValidatePrintTicket(own)));
+            EXPECT_EQ(printer.Provider->ValidatePrintTicket(own), S_PT_CONFLICT_RESOLVED);
 
             // A caller's public part alone is laid over the stored device mode.
             DEVMODEW publicPart = stored.Public;
@@ -105,7 +105,7 @@ TEST(CropPrint, IsNeitherReadNorWrittenOnAModelWithoutIt)
     }
     BoundPrinter printer(kDesktopModel);
     const DomDocument foreign = ParseDocument(shippingDefault);
-    EXPECT_TRUE(SUCCEEDED(printer.Provider->ValidatePrintTicket(foreign)));
+    EXPECT_EQ(printer.Provider->ValidatePrintTicket(foreign), S_PT_CONFLICT_RESOLVED);
     ExpectValues(foreign, {{"kqpsk:PageCropPrint", "psk:None"},
                            {"kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize521"},
                            {"kqpsk:PagePrintOrder", "kqpsk:Vertically"}});
@@ -126,7 +126,7 @@ TEST(CropPrint, IsNeitherReadNorWrittenOnAModelWithoutIt)
     EXPECT_EQ(converted.Private.CropPrintPrintOrder, 1);
 
     const DomDocument asking = Ticket(asksForCropPrinting);
-    EXPECT_TRUE(SUCCEEDED(printer.Provider->ValidatePrintTicket(asking)));
+    EXPECT_EQ(printer.Provider->ValidatePrintTicket(asking), S_PT_CONFLICT_RESOLVED);
     ExpectValues(asking, {{"kqpsk:PageCropPrint", "kqpsk:CropBarcode"},
                           {"psk:PageMirrorImage", "absent"},
                           {"kqpsk:DocumentHalftone", "absent"}});
