@@ -1,4 +1,5 @@
 #include "core/base/bytes.h"
+#include "resource_module/dialogs/main_dialog.h"
 #include "tests/support/guarded_buffer.h"
 #include "tests/ui/preferences.h"
 #include "tools/automation/host_page.h"
@@ -164,6 +165,33 @@ TEST(WithPrompt, AConfirmationThatCannotBeHandedOutIsAFailure)
         Operate(application, [&](User& user) { user.WaitForWindow().Item(IDOK).Click(); });
         EXPECT_EQ(answer, expected) << advanced;
         EXPECT_EQ(output.Public.dmSize, 0) << advanced;
+    }
+}
+
+TEST(WithPrompt, ConfirmingWithoutAnOutputBufferIsOkAndSavesTheSettings)
+{
+    for (const DWORD mode : {DM_UPDATE, DM_COPY}) {
+        const TestPrinter printer(kDesktopModel);
+        printer.SetDefaultSetting(L"SaveSetting", 1);
+        DriverDevMode input = printer.DefaultDevMode();
+        input.Public.dmPaperSize = 502;
+        DOCUMENTPROPERTYHEADER header{sizeof header,
+                                      0,
+                                      printer.Handle(),
+                                      printer.Name(),
+                                      &input.Public,
+                                      nullptr,
+                                      0,
+                                      DM_PROMPT | DM_IN_BUFFER | mode};
+        DWORD result = 0;
+        Operate(
+            [&] {
+                CommonPropertySheetUIW(nullptr, DRIVER_ENTRY(printer.Module(), DrvDocumentPropertySheets),
+                                       reinterpret_cast<LPARAM>(&header), &result);
+            },
+            [](User& user) { user.WaitForWindowWith(IDC_MAIN_BANNER).Item(IDOK).Click(); });
+        EXPECT_EQ(result, static_cast<DWORD>(CPSUI_OK)) << mode;
+        EXPECT_EQ(printer.DefaultDevMode().Public.dmPaperSize, 502) << mode;
     }
 }
 

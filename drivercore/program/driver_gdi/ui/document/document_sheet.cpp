@@ -117,8 +117,9 @@ bool DocumentSheet::Confirm(PrinterContext& context)
     if (!WantsDevMode(header_))
         return true;
     ConfirmSettings(context);
-    // Settings that never reached the caller are not saved as the defaults either.
-    if (!CopyDevMode(context.DevMode, header_.pdmIn, header_.pdmOut))
+    // Settings that never reached the caller are not saved as the defaults either. A caller without a buffer asks
+    // only for them to be saved.
+    if (header_.pdmOut && !CopyDevMode(context.DevMode, header_.pdmIn, header_.pdmOut))
         return false;
     context.Applied = true;
     return true;
