@@ -30,8 +30,23 @@ TEST_F(MainWindow, LookingAtEveryTabChangesNothing)
                 EXPECT_FALSE(Item(IDC_MAIN_APPLY).IsEnabled());
             });
             EXPECT_EQ(result.Public.dmPaperSize, input.Public.dmPaperSize);
-            // A fixed length is confirmed as it is shown, which in inches is rounded.
-            EXPECT_NEAR(result.Public.dmPaperLength, input.Public.dmPaperLength, unit == LengthUnit::Inch ? 1 : 0);
+            EXPECT_EQ(result.Public.dmPaperLength, input.Public.dmPaperLength);
+        }
+    }
+}
+
+TEST_F(MainWindow, AnUntouchedFixedLengthComesBackExactFromInches)
+{
+    // Through inches the address label would come back as 88.9 mm, the label format as 39.9 mm.
+    for (const bool embedded : {false, true}) {
+        for (const auto& [paper, length] : {std::pair(504, 890), {317, 400}}) {
+            SCOPED_TRACE(testing::Message() << paper << (embedded ? ", embedded" : ", alone"));
+            Use(kDesktopModel, LengthUnit::Inch);
+            printer->SetLabelFormats({MakeLabelFormat("Honey", 502, 4000)});
+            input.Public.dmPaperSize = static_cast<short>(paper);
+            const DriverDevMode result = embedded ? WorkEmbedded([] {}) : Work([] {});
+            EXPECT_EQ(std::tuple(result.Public.dmPaperSize, result.Public.dmPaperLength, +result.Private.LabelLength),
+                      std::tuple(paper, length, static_cast<std::uint32_t>(length)));
         }
     }
 }

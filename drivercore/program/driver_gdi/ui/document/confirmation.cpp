@@ -32,7 +32,7 @@ void TakeDisplayLength(DriverDevMode& devMode, const MediaRecord& record)
     devMode.Public.dmPaperLength = static_cast<short>(devMode.Private.LabelLength);
 }
 
-// The way through the display unit would round a length that the user never touched.
+// The way through the display unit would round a length that the user never touched, whatever its medium.
 void KeepUneditedLength(DriverDevMode& devMode, const DriverDevMode& saved)
 {
     DEVMODEW& paper = devMode.Public;
@@ -68,11 +68,11 @@ void ConfirmSettings(PrinterContext& context)
 
     if (context.Embedded && context.MainDialogWindow)
         NoteEditsOfOpenWindow(context);
-    const bool freeSize = !match.LabelIndex && !medium.HasFixedSize();
-    if (freeSize && !context.LengthEdited)
+    if (!context.LengthEdited)
         KeepUneditedLength(devMode, context.SavedDevMode);
     else
         TakeDisplayLength(devMode, medium.Record);
+    const bool freeSize = !match.LabelIndex && !medium.HasFixedSize();
     if (freeSize && !context.FeedEdited && context.SavedYResolution == devMode.Public.dmYResolution)
         devMode.Private.Feed = context.SavedJobFeed;
     SyncJobHeader(devMode, context.Catalog());
