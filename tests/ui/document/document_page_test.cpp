@@ -3,14 +3,13 @@
 #include "resource_module/dialogs/document_page.h"
 #include "resource_module/dialogs/main_dialog.h"
 #include "resource_module/dialogs/other_sheet.h"
+#include "tests/ui/main_window/fixture.h"
 #include "tests/ui/preferences.h"
 #include "ui/document/page_edits.h"
 
 #include <commctrl.h>
 
 namespace {
-
-using Texts = std::vector<std::wstring>;
 
 class Page : public testing::Test {
 protected:
@@ -344,6 +343,57 @@ TEST_F(Page, ConfirmingTheSheetTakesWhatTheOpenMainWindowShows)
     });
     EXPECT_EQ(SizeOf(result), (std::array{501, 580, 800, 118}));
     EXPECT_EQ(result.Public.dmCopies, 4);
+}
+
+class ShippingPage : public MainWindowTest {
+protected:
+    ShippingPage() { Use(kShippingModel); }
+
+    Texts ListedMedia()
+    {
+        Texts listed;
+        WorkEmbedded([&] { listed = page->Item(IDC_PAGE_MEDIA_LIST).Entries(); });
+        return listed;
+    }
+
+    static Texts Joined(std::initializer_list<Texts> parts)
+    {
+        Texts joined;
+        for (const Texts& part : parts)
+            joined.insert(joined.end(), part.begin(), part.end());
+        return joined;
+    }
+
+    const Texts ordinary{L"Shipping 102 x 150 mm", L"102 mm roll"};
+    const Texts adjusted{L"Shipping 102 x 150 mm (full)", L"102 mm roll (full)"};
+    const Texts others{L"76 mm roll", L"Carton 102 x 50 mm", L"Product 76 x 44 mm", L"Price 50 x 16 mm"};
+};
+
+using ShippingPageInGermany = ShippingPage;
+
+TEST_F(ShippingPage, ListsTheMediaThatTheBasicSheetLists)
+{
+    const struct {
+        std::uint8_t Adjust4Inch;
+        CropMode Crop;
+        short Paper;
+        Texts Listed;
+    } cases[] = {
+        {1, CropMode::OffProduct, 465, Joined({adjusted, others})},
+        {0, CropMode::OffShipping, 521, Joined({ordinary, others})},
+        {1, CropMode::OnProduct, kCropPaperId, Joined({adjusted, others, {L"Page for crop printing"}})},
+    };
+    for (const auto& [adjust4Inch, crop, paper, listed] : cases) {
+        input.Private.Adjust4Inch = adjust4Inch;
+        input.Private.CropPrint = crop;
+        input.Public.dmPaperSize = paper;
+        EXPECT_EQ(ListedMedia(), listed) << paper;
+    }
+}
+
+TEST_F(ShippingPageInGermany, ListsTheOrdinaryVariants)
+{
+    EXPECT_EQ(ListedMedia(), Joined({ordinary, others}));
 }
 
 TEST(PageAlone, LeavesOnlyTheMainWindowToBeSeen)

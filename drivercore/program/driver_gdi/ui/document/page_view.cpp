@@ -7,6 +7,7 @@
 #include "ui/controls/combo_box.h"
 #include "ui/controls/texts.h"
 #include "ui/document/page_edits.h"
+#include "ui/sheets/basic/media_choices.h"
 
 #include <commctrl.h>
 
@@ -138,7 +139,7 @@ void PageView::FillMediaList() const
     const ComboBox list(page_, IDC_PAGE_MEDIA_LIST);
     list.Clear();
     for (const MediaTableEntry& entry : context_.Model.Group(settings.FirstMediaIndex)) {
-        if (entry.TapeCategory == settings.TapeCategory)
+        if (entry.TapeCategory == settings.TapeCategory && !IsLeftOut(entry.Record, settings))
             list.Add(std::wstring(MediaName(entry.Record, settings.Unit).substr(0, kMaxMediaNameLength)), entry.Index);
     }
 }

@@ -4,14 +4,14 @@
 #include "core/devmode/default_dev_mode.h"
 #include "ui/context/display_lengths.h"
 
-namespace {
-
 bool IsLeftOut(const MediaRecord& record, const PrivateDevMode& settings)
 {
     return (record.HasFlag(MediaFlag::kCropPrintOnly) && !IsCropOn(settings.CropPrint)) ||
            (record.HasFlag(MediaFlag::kOrdinary4Inch) && settings.Adjust4Inch == 1) ||
            (record.HasFlag(MediaFlag::kAdjusted4Inch) && settings.Adjust4Inch == 0);
 }
+
+namespace {
 
 std::uint32_t EndMarginOf(const MediaRecord& record, int dpi, LengthUnit unit)
 {

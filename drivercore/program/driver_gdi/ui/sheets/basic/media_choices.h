@@ -10,6 +10,9 @@ struct MediaChoice {
     int PaperId;
 };
 
+// A medium that does not go with the crop-print and 4-inch settings is listed neither here nor on the document page.
+bool IsLeftOut(const MediaRecord& record, const PrivateDevMode& settings);
+
 // The model's media that go with the crop-print and 4-inch settings, named for the unit.
 std::vector<MediaChoice> StandardMediaChoices(const ModelContext& model, const PrivateDevMode& settings);
 std::vector<MediaChoice> LabelFormatChoices(const LabelFormats& formats);
