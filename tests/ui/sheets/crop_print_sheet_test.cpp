@@ -157,6 +157,36 @@ TEST_F(CropTab, ANarrowHeadOffersOnlyProductLabelsButKeepsAStoredShippingLabel)
     }
 }
 
+TEST_F(CropTab, OpeningKeepsAStoredShippingLabelAndItsSizeWhenNoMediumIsWideEnough)
+{
+    // Each of the five media of 102 mm becomes too narrow for a shipping label.
+    for (int medium = 0; medium < 5; ++medium)
+        printer->EditModel("width = 102", "width = 90");
+    input.Public.dmPaperSize = kCropPaperId;
+    const auto openAndConfirm = [&](CropMode stored, const std::function<void()>& look) {
+        input.Private.CropPrint = stored;
+        const DriverDevMode result = Work([&] {
+            GoTo(L"Crop Print");
+            look();
+        });
+        EXPECT_EQ(result.Private.CropPrint, stored);
+        EXPECT_EQ(+result.Private.CropOutputPaperSize, 521);
+    };
+
+    // A wide head offers shipping labels, but none of these sizes.
+    openAndConfirm(CropMode::OnShipping, [&] { EXPECT_EQ(Item(IDC_CROP_OUTPUT_SIZE_LIST).Entries(), Texts{}); });
+
+    // A narrow head shows the product label, with its picture and all the sizes.
+    printer->EditModel("head-dots = 832", "head-dots = 710");
+    std::optional<Picture> productLabel;
+    openAndConfirm(CropMode::OnProduct, [&] { productLabel = Item(IDC_CROP_PICTURE).Capture(); });
+    openAndConfirm(CropMode::OnShipping, [&] {
+        EXPECT_TRUE(Item(IDC_CROP_PICTURE).Capture() == productLabel);
+        EXPECT_EQ(Item(IDC_CROP_OUTPUT_SIZE_LIST).Entries().size(), 6U);
+        EXPECT_EQ(Item(IDC_CROP_OUTPUT_SIZE_LIST).Text(), L"Shipping 102 x 150 mm");
+    });
+}
+
 TEST(CropRules, ShippingLabelsNeedAlmostFourPrintableInches)
 {
     const struct {
@@ -165,13 +195,11 @@ TEST(CropRules, ShippingLabelsNeedAlmostFourPrintableInches)
         bool Offered;
     } cases[] = {{300, 1163, false}, {300, 1164, true}, {203, 787, false}, {203, 788, true}, {360, 100, true}};
     for (const auto& [dpi, printableDots, offered] : cases) {
-        DriverDevMode devMode{};
-        devMode.Public.dmPrintQuality = dpi;
-        devMode.Private.CropPrint = CropMode::OnShipping;
         MediaRecord record{};
         record.PaperId = 521;
         record.Width.PrintableDots = printableDots;
-        EXPECT_EQ(IsCropOutputSize(record, devMode), offered) << printableDots;
+        EXPECT_EQ(IsCropOutputSize(record, CropMode::OnShipping, dpi), offered) << printableDots;
+        EXPECT_TRUE(IsCropOutputSize(record, CropMode::OnProduct, dpi)) << printableDots;
     }
 }
 

@@ -61,7 +61,8 @@ void CropPrintSheet::LoadFromSettings()
     Control(IDC_CROP_ENABLE).SetCheck(on);
     CheckLabelType(wideHead && IsShippingLabel(settings.CropPrint));
     CheckPrintOrder(settings);
-    // A stored shipping label stays one on a narrow head until the user changes something here.
+    // A stored shipping label stays one on a narrow head until the user changes something here, while the list and
+    // the picture follow what the controls show.
     if (!wideHead)
         HideLabelTypes();
 
@@ -88,8 +89,9 @@ bool CropPrintSheet::OnMessage(const DialogMessage& message)
 {
     if (message.Id != WM_PAINT)
         return false;
-    PaintBitmapTransparent(PaintDc(Window()).Get(), Control(IDC_CROP_PICTURE),
-                           state_.Pictures.Picture(CropPictureId(state_.Settings())));
+    PaintBitmapTransparent(
+        PaintDc(Window()).Get(), Control(IDC_CROP_PICTURE),
+        state_.Pictures.Picture(CropPictureId(ModeOfControls(), state_.Settings().CropPrintPrintOrder)));
     return true;
 }
 
@@ -121,9 +123,10 @@ bool CropPrintSheet::OnCommand(int id, int notification)
 void CropPrintSheet::UpdateOutputSizeList()
 {
     const PrivateDevMode& settings = state_.Settings();
+    const CropMode shown = ModeOfControls();
     outputSizes_.Clear();
     for (const MediaRecord& record : state_.Context.Model.Records) {
-        if (IsCropOutputSize(record, state_.DevMode()))
+        if (IsCropOutputSize(record, shown, state_.DevMode().Public.dmPrintQuality))
             outputSizes_.Add(KeepLeftToRight(Window(), MediaName(record, settings.Unit)),
                              static_cast<std::int16_t>(record.PaperId));
     }
@@ -140,10 +143,11 @@ void CropPrintSheet::OnOutputSizeNotification(int notification)
         StoreOutputSize();
 }
 
-// An empty list gives -1.
+// An empty list leaves the size as it was: -1 is no size, and no ticket could be made of it.
 void CropPrintSheet::StoreOutputSize()
 {
-    state_.Settings().CropOutputPaperSize = static_cast<std::int16_t>(outputSizes_.SelectedData());
+    if (const LPARAM size = outputSizes_.SelectedData(); size != CB_ERR)
+        state_.Settings().CropOutputPaperSize = static_cast<std::int16_t>(size);
 }
 
 void CropPrintSheet::SetCropPrint(bool on)

@@ -60,10 +60,9 @@ void LeaveCropMode(DriverDevMode& devMode)
     settings.DisplayLength = TenthMmToDisplay(saved.LabelLength, settings.Unit);
 }
 
-bool IsCropOutputSize(const MediaRecord& record, const DriverDevMode& devMode)
+bool IsCropOutputSize(const MediaRecord& record, CropMode mode, int dpi)
 {
-    const bool tooNarrow = devMode.Private.CropPrint == CropMode::OnShipping &&
-                           record.Width.PrintableDots < LeastShippingWidthDots(devMode.Public.dmPrintQuality);
+    const bool tooNarrow = mode == CropMode::OnShipping && record.Width.PrintableDots < LeastShippingWidthDots(dpi);
     return IsMediaShown(record.PaperId) && !tooNarrow;
 }
 
@@ -72,10 +71,10 @@ bool PrintsShippingLabels(const ModelBlock& block)
     return HeadWidthInches(block) >= kShippingHeadInches;
 }
 
-int CropPictureId(const PrivateDevMode& settings)
+int CropPictureId(CropMode mode, std::uint8_t printOrder)
 {
-    const bool horizontal = settings.CropPrintPrintOrder == 1;
-    if (IsShippingLabel(settings.CropPrint))
+    const bool horizontal = printOrder == 1;
+    if (IsShippingLabel(mode))
         return horizontal ? IDB_CROP_SHIPPING_HORIZONTAL : IDB_CROP_SHIPPING_VERTICAL;
     return horizontal ? IDB_CROP_PRODUCT_HORIZONTAL : IDB_CROP_PRODUCT_VERTICAL;
 }

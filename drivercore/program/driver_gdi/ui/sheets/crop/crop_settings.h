@@ -13,10 +13,11 @@ void SaveShownLength(PrivateDevMode& settings);
 // Brings back the saved settings, and shows the length that was put aside.
 void LeaveCropMode(DriverDevMode& devMode);
 
-bool IsCropOutputSize(const MediaRecord& record, const DriverDevMode& devMode);
+// For the crop mode that the sheet shows, at the print quality in dots per inch.
+bool IsCropOutputSize(const MediaRecord& record, CropMode mode, int dpi);
 
 // Whether the print head is wide enough for shipping labels.
 bool PrintsShippingLabels(const ModelBlock& block);
 
 // The id of the bitmap for the label type and the print order.
-int CropPictureId(const PrivateDevMode& settings);
+int CropPictureId(CropMode mode, std::uint8_t printOrder);
