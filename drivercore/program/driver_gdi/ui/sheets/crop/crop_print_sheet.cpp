@@ -66,8 +66,10 @@ void CropPrintSheet::LoadFromSettings()
     if (!wideHead)
         HideLabelTypes();
 
-    if (on)
+    if (on) {
         EnterCropMode(state_.DevMode(), state_.Supports(Feature::RotatedFeed));
+        state_.Settings().LabelLength = settings.CropSave.LabelLength;
+    }
     UpdateOutputSizeList();
     state_.SettingsChanged(state_.DevMode());
 }
