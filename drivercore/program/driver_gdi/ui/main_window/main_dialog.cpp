@@ -208,8 +208,10 @@ void MainDialog::OnApply()
 void MainDialog::OnActivate(bool active)
 {
     hook_.SetActive(active);
-    // The printer's port may have been changed in another window meanwhile.
-    if (const HWND sheet = tabs_.SelectedSheet(); active && sheet)
+    // The printer's port may have been changed in another window meanwhile. Only the sheets from the other sheet on
+    // are told.
+    constexpr int kFirstToldTab = 2;
+    if (const HWND sheet = tabs_.SelectedSheet(); active && sheet && tabs_.Selection() >= kFirstToldTab)
         SendMessageW(sheet, WM_ENABLE, TRUE, 0);
 }
 

@@ -44,7 +44,7 @@ INT_PTR Sheet::Answer(const DialogMessage& message)
         return TRUE;
     case WM_HELP:
     case WM_CONTEXTMENU:
-        return TRUE;
+        return TakesHelpRequests();
     default:
         return OnMessage(message);
     }

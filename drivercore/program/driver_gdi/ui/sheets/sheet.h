@@ -29,6 +29,8 @@ protected:
     virtual bool OnCommand(int id, int notification) = 0;
     // Every message but WM_COMMAND, WM_HELP and WM_CONTEXTMENU. WM_INITDIALOG comes once Init has run, for the answer.
     virtual bool OnMessage(const DialogMessage& message) = 0;
+    // Whether WM_HELP and WM_CONTEXTMENU end at the sheet; otherwise they go on to the main settings window.
+    virtual bool TakesHelpRequests() const { return true; }
 
     HWND Window() const { return window_; }
     DlgControl Control(int id) const { return {window_, id}; }

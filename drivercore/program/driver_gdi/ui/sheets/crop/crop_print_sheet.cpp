@@ -118,7 +118,8 @@ bool CropPrintSheet::OnCommand(int id, int notification)
         RestoreDefaults();
         return true;
     default:
-        return false;
+        // Every command counts as the sheet's, and renews Apply.
+        return true;
     }
 }
 

@@ -12,6 +12,7 @@ private:
     void Init() override;
     bool OnCommand(int id, int notification) override;
     bool OnMessage(const DialogMessage& message) override;
+    bool TakesHelpRequests() const override { return false; }
 
     void ConnectSlots();
     void LoadFromSettings();
