@@ -2,6 +2,8 @@
 #include "core/spooler/printer_data.h"
 #include "tests/support/test_printer.h"
 
+#include <functional>
+
 namespace {
 
 class PrinterEvents : public testing::Test {
@@ -30,6 +32,14 @@ protected:
         return FromBytes<DWORD>(std::as_bytes(std::span<const char>(Data(name).second)));
     }
     void Set(const wchar_t* name, DWORD value) const { WritePrinterDataDword(printer.Handle(), name, value); }
+    // Wine's spooler cannot delete printer data, but keeps it here.
+    void Remove(const wchar_t* name) const
+    {
+        const std::wstring dataKey = std::wstring(LR"(System\CurrentControlSet\Control\Print\Printers\)") +
+                                     printer.Name() + LR"(\PrinterDriverData)";
+        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, dataKey.c_str(), name);
+        ASSERT_TRUE(Data(name).second.empty());
+    }
 
     static std::wstring InfoDll(const std::wstring& software)
     {
@@ -51,8 +61,30 @@ TEST_F(PrinterEvents, CopyThePresetsThatExistIntoThePrinterData)
         printer.SetRegistryValue(L"Limit Print TimeOut", 20 + event);
         EXPECT_TRUE(Event(event));
         const DWORD last = event == PRINTER_EVENT_DELETE ? 5 : event;
+        // The printer has had its status time-out since it was installed.
         EXPECT_EQ(std::tuple(Number(L"Status TimeOut"), Number(L"Limit Print TimeOut"), Number(L"MonitorDisplay")),
-                  std::tuple(10 + last, 20 + last, 2U));
+                  std::tuple(5U, 20 + last, 2U));
+    }
+}
+
+// What the user set on the printer's properties outlives driver upgrades and the spooler's refreshes.
+TEST_F(PrinterEvents, LetAPresetStandInOnlyForASettingThatThePrinterLacks)
+{
+    const std::function<void()> steps[] = {
+        [&] { Event(PRINTER_EVENT_INITIALIZE); },
+        [&] { Event(PRINTER_EVENT_CACHE_REFRESH); },
+        [&] { Upgrade(); },
+    };
+    for (const auto& step : steps) {
+        Set(L"Status TimeOut", 30);
+        Set(L"Print TimeOut", 240);
+        Remove(L"MonitorDisplay");
+        printer.SetRegistryValue(L"Status TimeOut", 5);
+        printer.SetRegistryValue(L"Print TimeOut", 120);
+        printer.SetRegistryValue(L"MonitorDisplay", 1);
+        step();
+        EXPECT_EQ(std::tuple(Number(L"Status TimeOut"), Number(L"Print TimeOut"), Number(L"MonitorDisplay")),
+                  std::tuple(30U, 240U, 1U));
     }
 }
 

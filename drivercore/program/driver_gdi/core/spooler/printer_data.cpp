@@ -38,6 +38,13 @@ std::optional<DWORD> ReadNumber(HANDLE printer, const wchar_t* name, DWORD& type
 
 } // namespace
 
+bool HasPrinterData(HANDLE printer, const wchar_t* name)
+{
+    DWORD needed = 0;
+    const DWORD probed = QueryPrinterData(printer, name, nullptr, nullptr, 0, needed);
+    return probed == ERROR_SUCCESS || probed == ERROR_MORE_DATA;
+}
+
 std::optional<DWORD> ReadPrinterDataNumber(HANDLE printer, const wchar_t* name)
 {
     DWORD type = REG_NONE;

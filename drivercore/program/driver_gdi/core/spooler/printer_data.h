@@ -30,6 +30,8 @@ static_assert(sizeof(PrinterDataRecord) == 104);
 static_assert(offsetof(PrinterDataRecord, Flags) == 4);
 static_assert(offsetof(PrinterDataRecord, FreeMemoryBytes) == 8);
 
+// Whether the printer has a value of that name, of any type and size.
+bool HasPrinterData(HANDLE printer, const wchar_t* name);
 // A value of at most four bytes, whatever its type.
 std::optional<DWORD> ReadPrinterDataNumber(HANDLE printer, const wchar_t* name);
 // A value that has the type REG_DWORD.

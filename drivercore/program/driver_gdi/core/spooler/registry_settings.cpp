@@ -9,9 +9,9 @@ namespace {
 constexpr wchar_t kDriverKey[] = L"Corvane Industries, Ltd.\\Tagmora\\Driver\\3.0\\";
 constexpr wchar_t kInfoDllValue[] = L"Info Dll";
 
-constexpr const wchar_t* kPresetValues[] = {
-    kStatusTimeOutValue, kPrintTimeOutValue, kMonitorDisplayValue, L"Limit Status TimeOut", L"Limit Print TimeOut",
-};
+// The user sets these on the printer's properties, so a preset only stands in for a value that the printer lacks.
+constexpr const wchar_t* kPresetSettings[] = {kStatusTimeOutValue, kPrintTimeOutValue, kMonitorDisplayValue};
+constexpr const wchar_t* kPresetLimits[] = {L"Limit Status TimeOut", L"Limit Print TimeOut"};
 
 void CopyRegValueToPrinterData(HANDLE printer, HKEY key, const wchar_t* name)
 {
@@ -71,7 +71,11 @@ void MigrateRegistrySettings(const SpoolerPrinter& printer)
     if (!driverName)
         return;
     const UniqueKey key = OpenMachineKey(BuildDriverKeyPath(*driverName));
-    for (const wchar_t* name : kPresetValues)
+    for (const wchar_t* name : kPresetSettings) {
+        if (!HasPrinterData(printer.Handle(), name))
+            CopyRegValueToPrinterData(printer.Handle(), key.get(), name);
+    }
+    for (const wchar_t* name : kPresetLimits)
         CopyRegValueToPrinterData(printer.Handle(), key.get(), name);
     RegisterInfoModule(printer, *driverName);
 }
