@@ -124,7 +124,7 @@ TEST(DeviceSheet, ShowsThePrintersValuesOrElseThePresets)
         std::vector<std::pair<const wchar_t*, DWORD>> Presets;
         Settings Shown;
     } cases[] = {
-        {kNone, {}, {0, 0, 0, 0}},
+        {kNone, {}, {5, 120, 0, 0}},
         {kNone, {{L"MonitorDisplay", 3}}, {5, 120, 0, 0}},
         {kNone,
          {{L"Status TimeOut", 9}, {L"Print TimeOut", 90}, {L"MonitorDisplay", 2}, {L"SetMedia", 1}},
@@ -143,6 +143,15 @@ TEST(DeviceSheet, ShowsThePrintersValuesOrElseThePresets)
             sheet.Close();
         });
     }
+}
+
+TEST(DeviceSheet, WithoutTheDriversKeyOkStoresTheInstallersTimeOuts)
+{
+    const TestPrinter printer(kDesktopModel);
+    StoreSettings(printer, {kAbsent, kAbsent, kAbsent, kAbsent});
+    printer.RemoveRegistryKeys();
+    EXPECT_TRUE(UseProperties(printer, [](User&, const Window& sheet) { sheet.Item(IDOK).Click(); }));
+    EXPECT_EQ(StoredSettings(printer), (Settings{5, 120, 0, 0}));
 }
 
 TEST(DeviceSheet, OffersTheToolsThatTheModelAndTheInstallationHave)

@@ -14,11 +14,11 @@ UniqueKey OpenDriverKey(const PrinterContext& context)
     return OpenMachineKey(BuildDriverKeyPath(context.ModelName));
 }
 
-// 0 without the key, and the given default when only the value is missing.
+// The given default without the key or the value, as the installer would have preset it.
 DWORD ReadPreset(const UniqueKey& key, const wchar_t* name, DWORD byDefault = 0)
 {
     if (!key)
-        return 0;
+        return byDefault;
     const auto value = ReadRegistryValue(key.get(), name);
     return value && value->Bytes.size() <= sizeof(DWORD) ? FromBytes<DWORD>(value->Bytes) : byDefault;
 }
