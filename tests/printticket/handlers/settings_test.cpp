@@ -1,4 +1,5 @@
 #include "tests/printticket/ticket_support.h"
+#include "tests/support/raw_model.h"
 
 namespace {
 
@@ -170,12 +171,34 @@ TEST(Settings, HalveXOnlyWhereTheFontStrokeDoubledIt)
     }
 }
 
+TEST(Settings, PrintAtTheModelsFirstResolutionBesideAnotherSquareOne)
+{
+    const BoundPrinter printer(kDesktopModel, {{"resolutions = 300x300", "resolutions = 300x300 203x203"}});
+    const DomDocument ticket = printer.Provider.ToTicket(printer.Defaults);
+    ExpectValues(ticket, {{"psk:ResolutionX", "300"}, {"psk:ResolutionY", "300"}});
+    const std::string dpi203 =
+        Pick("psk:PageResolution", "", Scored("psk:ResolutionX", "203") + Scored("psk:ResolutionY", "203"));
+    // 100 mm and 3 mm are 1181 and 35 dots at 300 dpi.
+    for (const DomDocument& given : {ticket, Ticket(""), Ticket(dpi203)}) {
+        const DriverDevMode converted = printer.Provider.ToDevMode(given, printer.Defaults);
+        const auto& settings = converted.Private;
+        EXPECT_EQ(std::tuple(+converted.Public.dmPrintQuality, +converted.Public.dmYResolution, +settings.Length,
+                             +settings.Feed, +settings.JobHeader.JobLength),
+                  std::tuple(300, 300, 1181U, 35, 1181U));
+    }
+}
+
 TEST(Settings, UseTheModelsOwnResolutionWhenTicketsKnowNoneOfIt)
 {
-    const BoundPrinter printer(kReelModel, {{"300x300", "600x600"}});
-    EXPECT_EQ(printer.Convert("").Public.dmYResolution, 600);
+    // A data file that asks for such a resolution is refused, but another companion module can give one.
+    const TestPrinter printer(kReelModel);
+    RawModel raw(printer);
+    raw.Block.Resolutions[0] = raw.Block.Resolutions[1] = 600;
+    raw.Publish();
+    const TicketProvider provider(printer.Module(), printer.Handle());
+    EXPECT_EQ(provider.ToDevMode(Ticket(""), printer.DefaultDevMode()).Public.dmYResolution, 600);
     const DomDocument ticket = MakeTicket();
-    printer.Provider->ValidatePrintTicket(ticket);
+    provider->ValidatePrintTicket(ticket);
     ExpectValues(ticket, {{"psk:ResolutionX", "600"}, {"psk:ResolutionY", "600"}});
 }
 

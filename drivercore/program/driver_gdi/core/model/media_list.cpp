@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t kHiddenMediaIds[] = {
-    273, 277, 278, 279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292,
-    293, 294, 296, 297, 300, 301, 304, 305, 362, 363, 386, 387, 465, 466, 467, 468, 472,
-};
-static_assert(std::size(kHiddenMediaIds) == 34);
-
 MediaEntryKind KindOf(const MediaRecord& record)
 {
     switch (record.Kind) {
@@ -142,9 +136,4 @@ ResolutionList::ResolutionList(const IModelInfo& modelInfo) : modelInfo_(modelIn
         if (pair != Resolution{})
             pairs_.push_back(pair);
     }
-}
-
-bool IsMediaShown(std::uint32_t id)
-{
-    return !std::ranges::binary_search(kHiddenMediaIds, id);
 }

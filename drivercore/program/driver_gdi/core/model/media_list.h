@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/model/model_info.h"
+#include "core/model/servable_models.h"
 
 #include <span>
 #include <string>
@@ -73,13 +74,6 @@ public:
     int Load() override;
 };
 
-struct Resolution {
-    std::int32_t X;
-    std::int32_t Y;
-
-    bool operator==(const Resolution&) const = default;
-};
-
 class ResolutionList {
 public:
     explicit ResolutionList(const IModelInfo& modelInfo);
@@ -91,6 +85,3 @@ private:
     const IModelInfo& modelInfo_;
     std::vector<Resolution> pairs_;
 };
-
-// Whether a medium may be offered as an output size of crop printing.
-bool IsMediaShown(std::uint32_t id);

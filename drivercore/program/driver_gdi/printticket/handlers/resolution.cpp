@@ -18,11 +18,15 @@ struct ResolutionOption {
 };
 
 constexpr ResolutionOption kResolutions[] = {
-    {{300, 300}, IDS_CAPS_300_DPI, Feature::Dpi300},         {{203, 203}, IDS_CAPS_203_DPI, Feature::Dpi203},
-    {{180, 180}, IDS_CAPS_180_DPI, Feature::Dpi180},         {{180, 360}, IDS_CAPS_180X360_DPI, Feature::Dpi180x360},
-    {{360, 180}, IDS_CAPS_360X180_DPI, Feature::Dpi360x180}, {{360, 360}, IDS_CAPS_360_DPI, Feature::Dpi360},
-    {{360, 720}, IDS_CAPS_360X720_DPI, Feature::Dpi360x720},
+    {kTicketResolutions[0], IDS_CAPS_300_DPI, Feature::Dpi300},
+    {kTicketResolutions[1], IDS_CAPS_203_DPI, Feature::Dpi203},
+    {kTicketResolutions[2], IDS_CAPS_180_DPI, Feature::Dpi180},
+    {kTicketResolutions[3], IDS_CAPS_180X360_DPI, Feature::Dpi180x360},
+    {kTicketResolutions[4], IDS_CAPS_360X180_DPI, Feature::Dpi360x180},
+    {kTicketResolutions[5], IDS_CAPS_360_DPI, Feature::Dpi360},
+    {kTicketResolutions[6], IDS_CAPS_360X720_DPI, Feature::Dpi360x720},
 };
+static_assert(std::size(kResolutions) == std::size(kTicketResolutions));
 
 // The rows of kQuality. One keyword can stand for two of them, of which a model has one.
 enum QualityRow : OptionRow { kSpeed, kBetterQuality, kStandard, kHigh, kHalfResolution, kFine, kHighWithPriorities };
@@ -59,10 +63,13 @@ Resolution NearestResolution(Resolution given)
     return nearest;
 }
 
-// The last square resolution that the model has, else its default one.
+// The model's default resolution. Where tickets cannot carry it, which only another companion module can give, the
+// last square resolution that the model has.
 Resolution BaseResolution(const ModelCapabilities& model)
 {
     Resolution base{model.Model().DefaultXResolution(), model.Model().DefaultYResolution()};
+    if (IsTicketResolution(base))
+        return base;
     for (const ResolutionOption& option : kResolutions) {
         if (option.Dpi.X == option.Dpi.Y && model.IsSupported(option.OfferedWith))
             base = option.Dpi;
