@@ -121,11 +121,30 @@ TEST(SampleModels, KeepTheirFeaturesAndMediaConsistent)
     }
 }
 
+std::string* debugOutput = nullptr;
+
+LONG CALLBACK CollectDebugOutput(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    if (debugOutput && record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2)
+        *debugOutput += reinterpret_cast<const char*>(record.ExceptionInformation[1]);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 class DataFile : public testing::Test {
 protected:
-    // The last error of opening the printer's data file, or ERROR_SUCCESS.
-    DWORD Open() const
+    DataFile() : handler_(AddVectoredExceptionHandler(1, CollectDebugOutput)) { debugOutput = &told; }
+    ~DataFile() override
     {
+        debugOutput = nullptr;
+        RemoveVectoredExceptionHandler(handler_);
+    }
+
+    // The last error of opening the printer's data file, or ERROR_SUCCESS; what the module tells a debugger while it
+    // opens it goes to told.
+    DWORD Open()
+    {
+        told.clear();
         const UniqueModule module(LoadLibraryW((InstalledFolder() / L"CVL71Dx.dll").c_str()));
         CompanionFunctionTable table{};
         table.Size = 40;
@@ -138,6 +157,10 @@ protected:
     }
 
     TestPrinter printer{kShippingModel};
+    std::string told;
+
+private:
+    void* handler_;
 };
 
 TEST_F(DataFile, IsRefusedForAnyMistake)
@@ -166,9 +189,58 @@ TEST_F(DataFile, IsRefusedForAnyMistake)
         WriteWholeFile(printer.DataFile(), original);
         printer.EditModel(from, to);
         EXPECT_EQ(Open(), DWORD{ERROR_INVALID_DATA}) << from << " -> " << to;
+        EXPECT_NE(told.find("LP-420.mdl is refused: "), std::string::npos) << told;
     }
     std::filesystem::remove(printer.DataFile());
     EXPECT_EQ(Open(), DWORD{ERROR_FILE_NOT_FOUND});
+    EXPECT_EQ(told, "");
+}
+
+// Each of these would be read, but the driver would then print or offer something else than the file says.
+TEST_F(DataFile, IsRefusedWithTheReasonForWhatTheDriverCannotServe)
+{
+    const std::string original = ReadWholeFile(printer.DataFile());
+    const struct {
+        std::vector<std::pair<std::string, std::string>> Edits;
+        const char* Reason;
+    } cases[] = {
+        {{{"203x203", "600x600"}},
+         "the resolution 600x600 is none of those that print tickets carry: 300x300 203x203 180x180 180x360 360x180 "
+         "360x360 360x720"},
+        {{{"203x203", "203x203 203x406"}}, "the resolution 203x406 is none"},
+        {{{"203x203", "300x300"}, {"peeler mirror", "peeler reel-tape mirror"}}, nullptr},
+        {{{"203x203", "360x360"}, {"peeler mirror", "peeler reel-tape mirror"}},
+         "a model with reel-tape prints at 300x300 first"},
+        {{{"peeler mirror", "peeler reel-tape mirror"}}, "a model with reel-tape prints at 300x300 first"},
+        {{{"id = 4235", "id = 4234"}, {"kind = roll", "kind = tape"}}, nullptr},
+        {{{"id = 4235", "id = 4230"}, {"kind = roll", "kind = tape"}},
+         "medium 522 is tape or cut-tape, which a model of family 0 cannot have"},
+        {{{"id = 4235", "id = 4233"}, {"kind = die-cut\nwidth = 76", "kind = cut-tape\nwidth = 76"}},
+         "medium 525 is tape or cut-tape, which a model of family 3 cannot have"},
+        {{{"crop-output-paper = 521", "crop-output-paper = 465"}},
+         "the crop-output-paper 465 is a paper id that is never an output size"},
+        {{{"flags = crop-print-only", "# no flags"}},
+         "a model with crop-print needs a medium 472 flagged crop-print-only"},
+        {{{"[medium]\nid = 472", "[medium]\nid = 473"}},
+         "a model with crop-print needs a medium 472 flagged crop-print-only"},
+        {{{"name = 76 mm roll", "name = 76 mm roll" + std::string(21, '!')}}, nullptr},
+        {{{"name = 76 mm roll", "name = 76 mm roll" + std::string(22, '!')}}, "it is not a complete"},
+        {{{"inch-name = 3\" roll", "inch-name = 3\" roll" + std::string(56, '!')}}, nullptr},
+        {{{"inch-name = 3\" roll", "inch-name = 3\" roll" + std::string(57, '!')}}, "it is not a complete"},
+    };
+    for (const auto& [edits, reason] : cases) {
+        WriteWholeFile(printer.DataFile(), original);
+        for (const auto& [from, to] : edits)
+            printer.EditModel(from, to);
+        SCOPED_TRACE(testing::Message() << edits.back().first << " -> " << edits.back().second);
+        if (!reason) {
+            EXPECT_EQ(Open(), DWORD{ERROR_SUCCESS});
+            EXPECT_EQ(told, "");
+            continue;
+        }
+        EXPECT_EQ(Open(), DWORD{ERROR_INVALID_DATA});
+        EXPECT_NE(told.find(std::string("LP-420.mdl is refused: ") + reason), std::string::npos) << told;
+    }
 }
 
 TEST_F(DataFile, MayComeFromAWindowsEditor)

@@ -43,6 +43,15 @@ Options ParseArguments(std::span<wchar_t*> arguments)
     return options;
 }
 
+// The driver's modules explain some refusals only to a debugger, such as why a model's data file was refused.
+LONG CALLBACK ShowDebugOutput(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2)
+        std::fputs(reinterpret_cast<const char*>(record.ExceptionInformation[1]), stderr);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 // Installs every sample printer and opens the one whose model or driver has that name.
 std::pair<std::wstring, UniquePrinter> InstallSamplePrinters(const std::wstring& wanted)
 {
@@ -65,6 +74,7 @@ std::pair<std::wstring, UniquePrinter> InstallSamplePrinters(const std::wstring&
 
 int wmain(int count, wchar_t** arguments)
 {
+    AddVectoredExceptionHandler(1, ShowDebugOutput);
     try {
         const Options options = ParseArguments(std::span(arguments, count).subspan(1));
         const auto [name, printer] = InstallSamplePrinters(options.Model);

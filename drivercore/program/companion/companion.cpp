@@ -3,6 +3,7 @@
 #include "core/base/handles.h"
 #include "core/model/companion_interface.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -23,6 +24,18 @@ BOOL Deliver(std::span<const std::byte> answer, void* buffer, DWORD size, DWORD*
         return FailWith(ERROR_INSUFFICIENT_BUFFER);
     std::memcpy(buffer, answer.data(), answer.size());
     return TRUE;
+}
+
+// Whoever describes a model sees why it was refused in a debugger, since this module has nobody to show it to.
+void TellDeveloper(const wchar_t* dataFile, const Refusal& refusal)
+{
+    const DWORD error = GetLastError();
+    char file[MAX_PATH] = {};
+    WideCharToMultiByte(CP_ACP, 0, dataFile, -1, file, sizeof file - 1, nullptr, nullptr);
+    char message[sizeof refusal.Text + MAX_PATH + 32] = {};
+    std::snprintf(message, sizeof message, "CVL71Dx: %s is refused: %s\n", file, refusal.Text);
+    OutputDebugStringA(message);
+    SetLastError(error);
 }
 
 BOOL WINAPI Open(HANDLE* handle, const wchar_t* dataFile)
@@ -47,7 +60,10 @@ BOOL WINAPI Open(HANDLE* handle, const wchar_t* dataFile)
     if (!ReadFile(file.get(), text.get(), size.LowPart, &read, nullptr))
         return FALSE;
 
-    *handle = ParseModelFile({text.get(), read}).release();
+    Refusal refusal{};
+    *handle = ParseModelFile({text.get(), read}, refusal).release();
+    if (!*handle && GetLastError() == ERROR_INVALID_DATA)
+        TellDeveloper(dataFile, refusal);
     return *handle != nullptr;
 }
 

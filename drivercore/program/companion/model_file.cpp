@@ -1,7 +1,12 @@
 #include "companion/model_file.h"
 
+#include "core/devmode/paper_ids.h"
+#include "core/model/servable_models.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cstdarg>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -399,10 +404,60 @@ HeapBlock<Model> Fail(DWORD error)
     return nullptr;
 }
 
+[[gnu::format(printf, 2, 3)]] bool Explain(Refusal& refusal, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(refusal.Text, sizeof refusal.Text, format, arguments);
+    va_end(arguments);
+    return false;
+}
+
+// What the driver can do with the model follows from rules of its own, which a model has to keep.
+bool IsServable(const Model& model, Refusal& refusal)
+{
+    const ModelBlock& block = model.Block;
+    const auto records = model.Records();
+    for (std::size_t index = 0; index < std::size(block.Resolutions); index += 2) {
+        const Resolution pair{block.Resolutions[index], block.Resolutions[index + 1]};
+        if (pair != Resolution{} && !IsTicketResolution(pair)) {
+            char served[96] = {};
+            std::size_t used = 0;
+            for (const auto& [x, y] : kTicketResolutions)
+                used += std::snprintf(served + used, sizeof served - used, " %dx%d", x, y);
+            return Explain(refusal, "the resolution %dx%d is none of those that print tickets carry:%s", pair.X, pair.Y,
+                           served);
+        }
+    }
+    if (block.HasA(WordA::kReelTape) && Resolution{block.DefaultXDpi(), block.DefaultYDpi()} != kReelResolution)
+        return Explain(refusal, "a model with reel-tape prints at 300x300 first, since reel lengths are kept in dots "
+                                "at 300 dpi");
+
+    // The driver gives these media a tape category of their own, in which it cannot choose them.
+    const bool tapesApart = block.Kind() == '0' || block.Kind() == '3';
+    for (const MediaRecord& record : records) {
+        const MediaKind kind = record.KindWithoutFlags();
+        if (tapesApart && (kind == MediaKind::Tape || kind == MediaKind::CutTape))
+            return Explain(refusal, "medium %u is tape or cut-tape, which a model of family %c cannot have",
+                           record.PaperId, block.Kind());
+    }
+
+    if (!block.HasA(WordA::kCropPrint))
+        return true;
+    if (!IsMediaShown(block.DefaultCropOutputSize))
+        return Explain(refusal, "the crop-output-paper %u is a paper id that is never an output size",
+                       block.DefaultCropOutputSize);
+    const auto page = std::ranges::find(records, static_cast<std::uint16_t>(kCropPaperId), &MediaRecord::PaperId);
+    if (page == records.end() || !page->HasFlag(MediaFlag::kCropPrintOnly))
+        return Explain(refusal, "a model with crop-print needs a medium %d flagged crop-print-only", kCropPaperId);
+    return true;
+}
+
 } // namespace
 
-HeapBlock<Model> ParseModelFile(string_view text)
+HeapBlock<Model> ParseModelFile(string_view text, Refusal& refusal)
 {
+    Explain(refusal, "it is not a complete and consistent description of a model");
     constexpr string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
@@ -423,5 +478,7 @@ HeapBlock<Model> ParseModelFile(string_view text)
         if (!Append(model, medium->Record))
             return Fail(ERROR_NOT_ENOUGH_MEMORY);
     }
-    return ResolvePaperIds(*model) ? std::move(model) : Fail(ERROR_INVALID_DATA);
+    if (!ResolvePaperIds(*model) || !IsServable(*model, refusal))
+        return Fail(ERROR_INVALID_DATA);
+    return model;
 }

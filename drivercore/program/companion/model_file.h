@@ -13,7 +13,17 @@ struct Model {
     std::uint32_t RecordCount;
 
     std::span<MediaRecord> Records() { return {reinterpret_cast<MediaRecord*>(this + 1), RecordCount}; }
+    std::span<const MediaRecord> Records() const
+    {
+        return {reinterpret_cast<const MediaRecord*>(this + 1), RecordCount};
+    }
 };
 
-// Null, with the last error set, for a text that is not a complete and consistent description.
-HeapBlock<Model> ParseModelFile(std::string_view text);
+// Why a text was refused, in words for the one who wrote it.
+struct Refusal {
+    char Text[240];
+};
+
+// Null, with the last error set and the refusal explained, for a text that is not a complete and consistent
+// description or that asks for what the driver cannot serve.
+HeapBlock<Model> ParseModelFile(std::string_view text, Refusal& refusal);

@@ -3,6 +3,7 @@
 #include "resource_module/dialogs/document_page.h"
 #include "resource_module/dialogs/main_dialog.h"
 #include "resource_module/dialogs/other_sheet.h"
+#include "tests/support/raw_model.h"
 #include "tests/ui/main_window/fixture.h"
 #include "tests/ui/preferences.h"
 #include "ui/document/page_edits.h"
@@ -286,9 +287,12 @@ TEST_F(Page, ALabelFormatHoldsUntilItsSizeIsChanged)
 
 TEST_F(Page, ChoosesTheNamedMediumWhenSomeAreNotListed)
 {
-    // In this family tapes have a category of their own.
-    printer.EditModel("id = 2334", "id = 2333");
-    printer.EditModel("kind = roll\nwidth = 40", "kind = tape\nwidth = 40");
+    // In this family tapes have a category of their own. A data file may not describe such a model, but another
+    // companion module can.
+    RawModel raw(printer);
+    raw.Block.ModelId = 0x2333;
+    raw.Records[1].Kind = MediaKind::Tape;
+    raw.Publish();
     const auto chooseNarrowRoll = [&] {
         EXPECT_EQ(Item(IDC_PAGE_MEDIA_LIST).Entries().at(1), L"25 mm roll");
         Item(IDC_PAGE_MEDIA_LIST).Select(1);
