@@ -48,6 +48,8 @@ TEST_F(PrintQuery, RefusesOnlyAFormThatNoTrayHolds)
     EXPECT_TRUE(Passes());
     SetTable(L"Lower\0a5\0\0\0\0"s);
     EXPECT_FALSE(Passes());
+    SetTable(L"\0"s);
+    EXPECT_TRUE(Passes()) << "the table that the printer properties write assigns nothing";
 
     job.Private.FirstMediaIndex = 1;
     EXPECT_TRUE(Passes()) << "the merge fails";

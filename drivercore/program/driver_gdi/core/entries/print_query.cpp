@@ -71,8 +71,9 @@ bool CheckFormInTray(DEVQUERYPRINT_INFO& query)
     const auto form = MatchForm(query.hPrinter, query.pDevMode);
     if (!form)
         return true;
+    // A table without entries, which is what the printer properties write, assigns no form and so refuses none.
     const auto trays = ReadTrayFormTable(query.hPrinter);
-    if (!trays || std::ranges::count(*trays, *form, &TrayFormEntry::Form) != 0)
+    if (!trays || trays->empty() || std::ranges::count(*trays, *form, &TrayFormEntry::Form) != 0)
         return true;
 
     const std::span buffer(query.pszErrorStr, query.pszErrorStr ? query.cchErrorStr : 0);
