@@ -58,7 +58,8 @@ TEST(DeviceCapabilitiesEntryInGermany, ListsMediaLabelFormatsAndTheCustomSize)
     caller.Public.dmPaperSize = 523;
     caller.Public.dmPaperLength = 800;
 
-    EXPECT_EQ(List<WORD>(printer, DC_PAPERS), (std::vector<WORD>{521, 522, 523, 524, 525, 526, 472, 317, 318, 256}));
+    // The third format keeps the id of its place in the file, which the merge gives it too.
+    EXPECT_EQ(List<WORD>(printer, DC_PAPERS), (std::vector<WORD>{521, 522, 523, 524, 525, 526, 472, 317, 319, 256}));
     const std::vector<Size> sizes{{1020, 1500}, {1020, 1500}, {760, 1500}, {1020, 500}, {760, 440},
                                   {500, 160},   {2100, 2970}, {760, 451},  {760, 440},  {760, 800}};
     EXPECT_EQ(List<Size>(printer, DC_PAPERSIZE, &caller), sizes);
@@ -67,6 +68,10 @@ TEST(DeviceCapabilitiesEntryInGermany, ListsMediaLabelFormatsAndTheCustomSize)
     EXPECT_EQ(names[7].data(), std::wstring(63, L'x'));
     EXPECT_STREQ(names[8].data(), L"K\u00E4se");
     EXPECT_STREQ(names[9].data(), L"Custom size");
+
+    DriverDevMode chosen = caller;
+    chosen.Public.dmPaperSize = 319;
+    EXPECT_EQ(List<Size>(printer, DC_PAPERSIZE, &chosen).back(), (Size{760, 440})) << "the custom size follows it";
 
     caller.Private.Unit = LengthUnit::Inch;
     EXPECT_STREQ(List<PaperName>(printer, DC_PAPERNAMES, &caller)[2].data(), L"3\" roll");

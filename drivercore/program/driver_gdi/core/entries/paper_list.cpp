@@ -48,10 +48,11 @@ std::vector<Paper> EnumPaperList(const DriverDevMode& devMode, const DriverDevMo
         if (category == 0 && (withAdjusted || !entry.Record.HasFlag(MediaFlag::kAdjusted4Inch)))
             papers.push_back(MediumPaper(entry, settings.Unit, static_cast<LONG>(reference.Private.LabelLength)));
     }
-    int labelIndex = 0;
-    for (const LabelFormatRecord& format : catalog.Labels) {
+    // A label format keeps the id of its place in the file, as everywhere else, also when others are left out.
+    for (int labelIndex = 0; const LabelFormatRecord& format : catalog.Labels) {
         if (format.IsListedIn(category))
-            papers.push_back(LabelFormatPaper(format, labelIndex++, group));
+            papers.push_back(LabelFormatPaper(format, labelIndex, group));
+        ++labelIndex;
     }
     const MediaTableEntry* current = catalog.Model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
     const LONG width = current ? current->Width.TenthMm : kFallbackWidthTenthMm;
