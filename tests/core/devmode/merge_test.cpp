@@ -2,6 +2,8 @@
 #include "core/devmode/job_header.h"
 #include "core/devmode/merge.h"
 #include "core/spooler/printer_data.h"
+#include "platform/printer_interface.h"
+#include "tests/support/guarded_buffer.h"
 #include "tests/support/test_printer.h"
 
 namespace {
@@ -183,8 +185,9 @@ TEST_F(Merge, SettlesTheFeed)
     } cases[] = {
         {0, 0, 100, 1, 300, {100, 100, 0, 0xEF}},
         {0, 0, 10, 1, 300, {35, 35, 0, 0xEF}},
-        {0, 0, 100, 1, 600, {35, 35, 0, 0xEF}},
+        {0, 0, 100, 1, 600, {50, 50, 0, 0xEF}}, // counted anew at 300 dpi
         {0x40, 200, 100, 1, 300, {200, 200, 0, 0xEF}},
+        {0x40, 200, 100, 1, 600, {100, 100, 0, 0xEF}},
         {0x10, 50, 100, 1, 300, {591, 50, 0x10, 0xBF}},
         {0, 0, 900, 0, 300, {900, 76, 0, 0xBF}}, // 900 x 2540000 needs more than 32 bits
         {0, 0, 90, 0, 300, {90, 30, 0, 0xBF}},   // 7.62 rounds up, which gives the medium's least feed
@@ -232,6 +235,77 @@ TEST_F(Merge, TakesThePriorityFromThePrinterData)
 {
     WritePrinterDataDword(printer.Handle(), L"SetMedia", 1);
     EXPECT_EQ(Merged(caller).Private.MediaSizePriority, 1);
+}
+
+// What an application is handed for its device mode, of which only the first private bytes are given, through the
+// export that it calls without a prompt.
+DriverDevMode Handed(const TestPrinter& printer, DriverDevMode given, WORD privateBytes)
+{
+    given.Public.dmDriverExtra = privateBytes;
+    const GuardedBuffer caller(BytesOf(given).first(sizeof given.Public + privateBytes));
+    DriverDevMode handed{};
+    EXPECT_EQ(DRIVER_ENTRY(printer.Module(), DrvDocumentProperties)(nullptr, printer.Handle(), printer.Name(),
+                                                                    &handed.Public, caller.As<DEVMODEW>(),
+                                                                    DM_IN_BUFFER | DM_OUT_BUFFER),
+              IDOK);
+    return handed;
+}
+
+TEST(MergeThroughTheDriver, CountsTheFeedAndTheReelAtTheModelsResolution)
+{
+    const TestPrinter printer(kDesktopModel);
+    DriverDevMode stored = printer.DefaultDevMode();
+    stored.Private.Feed = 118; // 10 mm at 300 dpi
+    stored.Private.TapeLength = 295275;
+    printer.Store(stored);
+
+    const struct {
+        WORD PrivateBytes;
+        std::uint16_t HeaderSize;
+        short YDpi;
+        std::uint16_t Feed;
+        std::uint32_t TapeLength;
+        std::pair<int, std::uint32_t> Merged; // the feed and the reel's length
+    } cases[] = {
+        {0, 30, 0, 0, 0, {118, 295275}}, // a public part only: the printer's own stay
+        {0, 30, 150, 0, 0, {118, 295275}},
+        {0, 30, 300, 0, 0, {118, 295275}},
+        {0, 30, 600, 0, 0, {118, 295275}},
+        {340, 28, 600, 236, 590551, {118, 295275}}, // another driver's private part
+        {340, 30, 600, 236, 590551, {118, 295276}}, // 25 m made High: 295275.5 rounds up
+        {340, 30, 150, 59, 147637, {118, 295274}},  // and made Draft
+        {340, 30, 600, 40, 590551, {35, 295276}},   // 20 dots at 300 dpi are less than the end margin
+        {340, 30, 300, 118, 295275, {118, 295275}},
+        {300, 30, 600, 236, 590551, {118, 295275}}, // the reel's length lies beyond the caller's bytes
+    };
+    for (const auto& row : cases) {
+        DriverDevMode caller = stored;
+        caller.Public.dmYResolution = row.YDpi;
+        caller.Private.JobHeader.HeaderSize = row.HeaderSize;
+        caller.Private.Feed = row.Feed;
+        caller.Private.TapeLength = row.TapeLength;
+        const PrivateDevMode merged = Handed(printer, caller, row.PrivateBytes).Private;
+        const JobHeader& header = merged.JobHeader;
+        EXPECT_EQ(std::pair(+merged.Feed, +merged.TapeLength), row.Merged) << &row - cases;
+        EXPECT_EQ(std::tuple(+header.JobFeed, +header.Tape.JobTapeLength, +header.JobLength),
+                  std::tuple(+merged.Feed, +merged.TapeLength, +merged.Length))
+            << "the header agrees, " << &row - cases;
+    }
+}
+
+TEST(MergeThroughTheDriver, CountsAReelAtADoubledResolution)
+{
+    const TestPrinter printer(kReelModel);
+    printer.EditModel("resolutions = 300x300", "resolutions = 600x600");
+    DriverDevMode caller = printer.DefaultDevMode();
+    caller.Public.dmPrintQuality = caller.Public.dmYResolution = 300;
+    caller.Private.TapeLength = 295275; // 25 m at 300 dpi
+    caller.Private.Feed = 118;
+    const DriverDevMode merged = Handed(printer, caller, sizeof caller.Private);
+    EXPECT_EQ(merged.Public.dmYResolution, 600);
+    EXPECT_EQ(
+        std::tuple(+merged.Private.TapeLength, +merged.Private.JobHeader.Tape.JobTapeLength, +merged.Private.Feed),
+        std::tuple(590550U, 590550U, 236));
 }
 
 class MergeOnTape : public Merge {

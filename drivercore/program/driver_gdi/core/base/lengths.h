@@ -43,6 +43,12 @@ constexpr std::uint32_t LabelLengthToDots(std::int64_t tenthMm, std::int64_t dpi
     return static_cast<std::uint32_t>((tenthMm * 10000 / kTenthMmPerInch * dpi + 5000) / 10000);
 }
 
+// Dots counted at one resolution, counted at another, to the nearest.
+constexpr std::int64_t RescaleDots(std::int64_t dots, std::int64_t fromDpi, std::int64_t toDpi)
+{
+    return fromDpi == 0 ? 0 : (dots * toDpi * 2 + fromDpi) / (fromDpi * 2);
+}
+
 // The feed of a medium of fixed size: half of the length that cannot be printed on.
 constexpr std::uint16_t FixedSizeFeedDots(std::int64_t lengthTenthMm, std::int64_t printableTenthMm, std::int64_t dpi)
 {

@@ -34,19 +34,53 @@ void MergePublicFields(DriverDevMode& current, DriverDevMode& caller, const Medi
         merged.dmCopies = given.dmCopies >= 1 && given.dmCopies <= kMaxCopies ? given.dmCopies : short{1};
 }
 
-// A feed in dots of another resolution means nothing here, so it becomes the medium's least.
-void MergeFeed(PrivateDevMode& settings, int callerYDpi, const ModelContext& model)
+constexpr std::size_t kFeedEnd = offsetof(PrivateDevMode, Feed) + sizeof(PrivateDevMode::Feed);
+constexpr std::size_t kTapeLengthEnd = offsetof(PrivateDevMode, TapeLength) + sizeof(PrivateDevMode::TapeLength);
+constexpr std::size_t kJobFeedEnd = offsetof(JobHeader, JobFeed) + sizeof(JobHeader::JobFeed);
+
+// The resolutions at which the dots of the merged private part were counted: a field that the caller gave is counted
+// at the caller's, one that the current device mode stood in for at the current one's.
+class DotsOrigin {
+public:
+    DotsOrigin(const DEVMODEW& caller, std::size_t callerPrivateBytes, int currentYDpi)
+        : callerYDpi_(caller.dmYResolution), callerBytes_(callerPrivateBytes), currentYDpi_(currentYDpi)
+    {
+    }
+
+    // The field is given by the end of its bytes in the private part.
+    int YDpiOf(std::size_t fieldEnd) const { return fieldEnd <= callerBytes_ ? callerYDpi_ : currentYDpi_; }
+
+private:
+    int callerYDpi_;
+    std::size_t callerBytes_;
+    int currentYDpi_;
+};
+
+// A feed of unknown resolution means nothing here, so it becomes the medium's least; any other is counted anew, and
+// is never less than the medium's end margin.
+void MergeFeed(PrivateDevMode& settings, int fromYDpi, const ModelContext& model)
 {
     const MediaTableEntry* medium = model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
-    if (!medium)
-        return;
     const int yDpi = model.Block.DefaultYDpi();
-    if (callerYDpi == yDpi) {
-        settings.Feed = std::max<int>(settings.Feed, medium->Record.EndMarginDots);
+    if (fromYDpi == 0) {
+        if (medium) {
+            const std::int64_t leastTenthMm = GetMinLengthTenthMm(medium->Record, yDpi);
+            settings.Feed =
+                static_cast<std::uint16_t>((leastTenthMm * 100000 / kTenthMmPerInch * yDpi + 50000) / 100000);
+        }
         return;
     }
-    const std::int64_t leastTenthMm = GetMinLengthTenthMm(medium->Record, yDpi);
-    settings.Feed = static_cast<std::uint16_t>((leastTenthMm * 100000 / kTenthMmPerInch * yDpi + 50000) / 100000);
+    const std::int64_t feed = std::min<std::int64_t>(RescaleDots(settings.Feed, fromYDpi, yDpi), UINT16_MAX);
+    settings.Feed =
+        static_cast<std::uint16_t>(medium ? std::max<std::int64_t>(feed, medium->Record.EndMarginDots) : feed);
+}
+
+// A reel of unknown resolution keeps its dots.
+void MergeTapeLength(PrivateDevMode& settings, std::uint32_t limit, int fromYDpi, int yDpi)
+{
+    const std::int64_t length = fromYDpi == 0 ? settings.TapeLength : RescaleDots(settings.TapeLength, fromYDpi, yDpi);
+    settings.TapeLengthLimit = limit;
+    settings.TapeLength = static_cast<std::uint32_t>(std::min<std::int64_t>(length, limit));
 }
 
 void MergePrinterSettings(PrivateDevMode& settings, const SpoolerPrinter& printer)
@@ -58,19 +92,27 @@ void MergePrinterSettings(PrivateDevMode& settings, const SpoolerPrinter& printe
         settings.MediaSizePriority = static_cast<std::uint8_t>(*priority);
 }
 
-void MergePrivatePart(DriverDevMode& current, const DriverDevMode& caller, const MediaCatalog& catalog)
+void MergePrivatePart(DriverDevMode& current, DriverDevMode& caller, const DotsOrigin& origin,
+                      const MediaCatalog& catalog)
 {
     PrivateDevMode& settings = current.Private;
+    const int yDpi = catalog.Model.Block.DefaultYDpi();
     settings = caller.Private;
     settings.JobHeader.HeaderSize = JobHeader::kSize;
     settings.LabelLength = current.Public.dmPaperLength;
-    settings.Length = LabelLengthToDots(settings.LabelLength, catalog.Model.Block.DefaultYDpi());
-    MergeFeed(settings, caller.Public.dmYResolution, catalog.Model);
+    settings.Length = LabelLengthToDots(settings.LabelLength, yDpi);
+    MergeFeed(settings, origin.YDpiOf(kFeedEnd), catalog.Model);
     MergePrinterSettings(settings, catalog.Printer);
+    MergeTapeLength(settings, TapeLengthLimitOf(caller), origin.YDpiOf(kTapeLengthEnd), yDpi);
 
-    const std::uint32_t limit = TapeLengthLimitOf(caller);
-    settings.TapeLengthLimit = limit;
-    settings.TapeLength = std::min(+settings.TapeLength, limit);
+    // A feed in dots that the application gave in the job header is the one the header ends with.
+    JobHeader& given = caller.Private.JobHeader;
+    if (given.IsValid() && given.Gives(JobField::kFeedInDots)) {
+        const int fromYDpi = origin.YDpiOf(kJobFeedEnd);
+        if (fromYDpi != 0)
+            given.JobFeed = static_cast<std::uint16_t>(
+                std::min<std::int64_t>(RescaleDots(given.JobFeed, fromYDpi, yDpi), UINT16_MAX));
+    }
 }
 
 void EnforceCropPrinting(DriverDevMode& current)
@@ -94,11 +136,14 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
     auto copy = ConvertOnto(caller, current);
     if (!copy)
         return false;
+    const bool callersPart = copy->Private.JobHeader.IsValid();
     if (const JobHeader given = copy->Private.JobHeader; !given.IsValid()) {
         // Another driver's private part: ours stands in for it, still marked as having no job header.
         copy->Private = current.Private;
         copy->Private.JobHeader.HeaderSize = given.HeaderSize;
     }
+    const DotsOrigin origin(copy->Public, callersPart ? ReadPublicPart(caller)->dmDriverExtra : WORD{0},
+                            current.Public.dmYResolution);
     if (copy->Private.FirstMediaIndex != 0)
         return false;
 
@@ -112,13 +157,20 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
     current.Public.dmYResolution = block.DefaultYDpi();
     current.Public.dmFields |= copy->Public.dmFields & (DM_PRINTQUALITY | DM_YRESOLUTION);
 
-    if (copy->Private.IsOurs())
-        MergePrivatePart(current, *copy, catalog);
+    const bool takesPrivatePart = copy->Private.IsOurs();
+    if (takesPrivatePart)
+        MergePrivatePart(current, *copy, origin, catalog);
     if (copy->Private.UnitInitialized == 0) {
         current.Private.UnitInitialized = 1;
         current.Private.Unit = copy->Private.Unit;
     }
     RebuildJobHeader(*copy, current.Private, catalog);
+    if (takesPrivatePart) {
+        // The printing side reads the reel from the header.
+        JobTapeBlock& tape = current.Private.JobHeader.Tape;
+        tape.JobTapeLength = current.Private.TapeLength;
+        tape.JobTapeLengthLimit = current.Private.TapeLengthLimit;
+    }
     EnforceCropPrinting(current);
     return true;
 }
