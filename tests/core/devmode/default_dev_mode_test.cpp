@@ -141,6 +141,38 @@ TEST(DefaultDevMode, TakesTheLengthOfMediaThatAreCutToSize)
     }
 }
 
+// The paper, mirror, rear blank, halftone, rotation, length and feed that switching crop printing off brings back.
+std::array<int, 7> CropSaved(const PrivateDevMode& settings)
+{
+    const CropSavedSettings& saved = settings.CropSave;
+    return {saved.PaperSize,    saved.Mirror,
+            saved.CutRearBlank, static_cast<int>(saved.Halftone),
+            saved.RotateDegree, static_cast<int>(saved.LabelLength),
+            saved.Feed};
+}
+
+TEST(DefaultDevMode, KeepsTheBuiltSettingsForTheEndOfCropPrintingThatTheFileSwitchesOn)
+{
+    const TestPrinter printer(kShippingModel);
+    const std::array built{465, 0, 0, 3, 180, 1500, 24};
+    const std::array nothing{422, 0, 0, 0, 0, 0, 0};
+    const struct {
+        int PaperSize, CropPrint;
+        std::array<int, 7> Saved;
+    } cases[] = {
+        {472, 2, built}, // what the file captures from the crop sheet
+        {472, 0, built},
+        {465, 3, built},
+        {465, 1, nothing},
+    };
+    for (const auto& [paperSize, cropPrint, saved] : cases) {
+        printer.SetDefaultSetting(L"PaperSize", paperSize);
+        printer.SetDefaultSetting(L"CropPrint", cropPrint);
+        printer.SetDefaultSetting(L"Mirror", 1);
+        EXPECT_EQ(CropSaved(printer.DefaultDevMode().Private), saved) << paperSize << ", " << cropPrint;
+    }
+}
+
 class DefaultSettings : public testing::Test {
 protected:
     DriverDevMode With(std::initializer_list<std::pair<const wchar_t*, std::int64_t>> values) const

@@ -308,6 +308,36 @@ TEST(MergeThroughTheDriver, CountsAReelAtADoubledResolution)
         std::tuple(590550U, 590550U, 236));
 }
 
+TEST(MergeThroughTheDriver, KeepsTheSettingsFromBeforeCropPrintingThatThePaperSwitchesOn)
+{
+    const TestPrinter printer(kShippingModel);
+    const DriverDevMode defaults = printer.DefaultDevMode();
+    const auto saved = [](const PrivateDevMode& settings) {
+        const CropSavedSettings& kept = settings.CropSave;
+        return std::array<int, 8>{static_cast<int>(settings.CropPrint),
+                                  kept.PaperSize,
+                                  kept.Mirror,
+                                  kept.CutRearBlank,
+                                  static_cast<int>(kept.Halftone),
+                                  kept.RotateDegree,
+                                  static_cast<int>(kept.LabelLength),
+                                  kept.Feed};
+    };
+    DriverDevMode caller = defaults;
+    caller.Public.dmPaperSize = 472;
+    caller.Private.Mirror = 1;
+    // The printer's settings, from which the application's paper switched crop printing on.
+    const std::array<int, 8> printers{2, 465, 0, 0, 3, 180, 1500, 24};
+    EXPECT_EQ(saved(Handed(printer, caller, 0).Private), printers) << "a public part only";
+    EXPECT_EQ(saved(Handed(printer, caller, sizeof caller.Private).Private), printers);
+
+    // Crop printing that was on already keeps what it saved.
+    caller.Private.CropPrint = CropMode::OnShipping;
+    caller.Private.CropSave = {522, 1, 1, HalftoneMethod::Dither, 0, 600, 30};
+    EXPECT_EQ(saved(Handed(printer, caller, sizeof caller.Private).Private),
+              (std::array<int, 8>{3, 522, 1, 1, 0, 0, 600, 30}));
+}
+
 class MergeOnTape : public Merge {
 protected:
     MergeOnTape() : Merge(kTapeModel) {}

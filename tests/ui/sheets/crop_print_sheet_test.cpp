@@ -60,6 +60,23 @@ TEST_F(CropTab, OverridesTheOtherSheetsUntilItIsSwitchedOffAgainLater)
     EXPECT_EQ(Overridden(result), (std::array{1, 0, 3, 0}));
 }
 
+TEST_F(CropTab, SwitchedOffAfterItCameOnWithoutItBringsBackThePrintersSettings)
+{
+    const auto switchedOff = [&] {
+        const DriverDevMode result = Work([&] { SwitchCropPrinting(); });
+        EXPECT_EQ(PaperOf(result), (Paper{465, 1020, 1500, 24}));
+        EXPECT_EQ(Overridden(result), (std::array{0, 0, 3, 180}));
+        EXPECT_EQ(result.Private.CropPrint, CropMode::OffProduct);
+    };
+    input.Public.dmPaperSize = 472; // an application's choice
+    switchedOff();
+    printer->SetDefaultSetting(L"PaperSize", 472); // what the default settings captured
+    printer->SetDefaultSetting(L"CropPrint", 2);
+    input = printer->DefaultDevMode();
+    input.Private.Unit = LengthUnit::Millimetre;
+    switchedOff();
+}
+
 TEST_F(CropTab, ALongLabelInInchesComesBackWhole)
 {
     input.Private.Unit = LengthUnit::Inch;

@@ -163,3 +163,19 @@ void SwitchToAlternateMedia(DriverDevMode& devMode, const ModelContext& model, b
     devMode.Private.MediaIndex = alternate->Index;
     devMode.Private.Feed = alternate->Record.EndMarginDots;
 }
+
+CropSavedSettings SettingsBeforeCrop(const DriverDevMode& before)
+{
+    const PrivateDevMode& settings = before.Private;
+    if (before.Public.dmPaperSize == kCropPaperId)
+        return settings.CropSave;
+    return {
+        .PaperSize = static_cast<std::uint16_t>(before.Public.dmPaperSize),
+        .Mirror = settings.Mirror,
+        .CutRearBlank = settings.CutRearBlank,
+        .Halftone = settings.Halftone,
+        .RotateDegree = settings.RotateDegree,
+        .LabelLength = settings.LabelLength,
+        .Feed = settings.Feed,
+    };
+}

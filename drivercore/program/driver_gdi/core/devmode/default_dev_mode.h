@@ -13,3 +13,7 @@ void ApplyMediaRecord(DriverDevMode& devMode, const ModelContext& model, std::ui
 
 // Chooses the 4-inch-adjusted or the ordinary variant of the current medium, where it has two.
 void SwitchToAlternateMedia(DriverDevMode& devMode, const ModelContext& model, bool adjusted4Inch);
+
+// What switching crop printing off brings back when it comes on in this device mode: its own settings, or those that
+// it keeps already when it is on the crop paper.
+CropSavedSettings SettingsBeforeCrop(const DriverDevMode& before);

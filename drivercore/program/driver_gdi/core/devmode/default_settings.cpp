@@ -173,6 +173,7 @@ bool ReadDefaultSettings(DriverDevMode& devMode, const ModelContext& model, cons
         return false;
     // A file that is not there answers every key with its fallback; most printers have none, so it is not asked.
     const bool exists = GetFileAttributesW(file->c_str()) != INVALID_FILE_ATTRIBUTES;
+    const DriverDevMode built = devMode;
     const auto valueOf = [&](const Setting& setting) {
         return exists ? ReadDefaultSetting(setting.Key, setting.Get(devMode), *file) : setting.Get(devMode);
     };
@@ -189,6 +190,12 @@ bool ReadDefaultSettings(DriverDevMode& devMode, const ModelContext& model, cons
         if (setting.ExistsOn(model.Block))
             Store(setting, valueOf(setting), devMode);
     }
+    // The file keeps no settings for the end of crop printing, so that brings back the built ones.
+    const auto usesCrop = [](const DriverDevMode& mode) {
+        return IsCropOn(mode.Private.CropPrint) || mode.Public.dmPaperSize == kCropPaperId;
+    };
+    if (usesCrop(devMode) && !usesCrop(built))
+        devMode.Private.CropSave = SettingsBeforeCrop(built);
     return true;
 }
 

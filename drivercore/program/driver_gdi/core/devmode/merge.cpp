@@ -3,6 +3,7 @@
 #include "core/base/lengths.h"
 #include "core/base/strings.h"
 #include "core/devmode/conversion.h"
+#include "core/devmode/default_dev_mode.h"
 #include "core/devmode/job_header.h"
 #include "core/devmode/merge_paper.h"
 #include "core/model/media_limits.h"
@@ -115,11 +116,14 @@ void MergePrivatePart(DriverDevMode& current, DriverDevMode& caller, const DotsO
     }
 }
 
-void EnforceCropPrinting(DriverDevMode& current)
+// Crop printing that the paper switches on keeps the settings that the device mode had before the merge.
+void EnforceCropPrinting(DriverDevMode& current, const DriverDevMode& before)
 {
     PrivateDevMode& settings = current.Private;
-    if (current.Public.dmPaperSize == kCropPaperId && settings.CropPrint != CropMode::OnShipping)
+    if (current.Public.dmPaperSize == kCropPaperId && !IsCropOn(settings.CropPrint)) {
         settings.CropPrint = CropMode::OnProduct;
+        settings.CropSave = SettingsBeforeCrop(before);
+    }
     if (settings.CropPrint == CropMode::OnProduct) {
         settings.Mirror = 0;
         settings.CutRearBlank = 0;
@@ -136,6 +140,7 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
     auto copy = ConvertOnto(caller, current);
     if (!copy)
         return false;
+    const DriverDevMode before = current;
     const bool callersPart = copy->Private.JobHeader.IsValid();
     if (const JobHeader given = copy->Private.JobHeader; !given.IsValid()) {
         // Another driver's private part: ours stands in for it, still marked as having no job header.
@@ -171,7 +176,7 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
         tape.JobTapeLength = current.Private.TapeLength;
         tape.JobTapeLengthLimit = current.Private.TapeLengthLimit;
     }
-    EnforceCropPrinting(current);
+    EnforceCropPrinting(current, before);
     return true;
 }
 
