@@ -4,6 +4,7 @@
 #include "core/spooler/printer_data.h"
 #include "platform/printer_interface.h"
 #include "tests/support/guarded_buffer.h"
+#include "tests/support/raw_model.h"
 #include "tests/support/test_printer.h"
 
 namespace {
@@ -295,8 +296,11 @@ TEST(MergeThroughTheDriver, CountsTheFeedAndTheReelAtTheModelsResolution)
 
 TEST(MergeThroughTheDriver, CountsAReelAtADoubledResolution)
 {
+    // A data file keeps a reel model at 300 dpi, but another companion module can give it more.
     const TestPrinter printer(kReelModel);
-    printer.EditModel("resolutions = 300x300", "resolutions = 600x600");
+    RawModel raw(printer);
+    raw.Block.Resolutions[0] = raw.Block.Resolutions[1] = 600;
+    raw.Publish();
     DriverDevMode caller = printer.DefaultDevMode();
     caller.Public.dmPrintQuality = caller.Public.dmYResolution = 300;
     caller.Private.TapeLength = 295275; // 25 m at 300 dpi
