@@ -65,7 +65,10 @@ TEST(OtherConverter, AgreesOnTheMediumTheOrientationAndTheCopies)
     const struct {
         const wchar_t* Model;
         short Paper, Width, Length;
-    } cases[] = {{kDesktopModel, 506, 500, 300}, {kShippingModel, 525, 760, 440}, {kTapeModel, 550, 220, 480}};
+    } cases[] = {{kDesktopModel, 506, 500, 300},
+                 {kDesktopModel, 501, 580, 1000},
+                 {kShippingModel, 525, 760, 440},
+                 {kTapeModel, 550, 220, 480}};
     for (const auto& [model, paper, width, length] : cases) {
         SCOPED_TRACE(paper);
         const BoundPrinter printer(model);

@@ -16,6 +16,14 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view content)
     Require(file.write(content.data(), std::ssize(content)).flush().good(), "write a file");
 }
 
+std::wstring WriteChineseResourceModule()
+{
+    std::string module = ReadWholeFile(InstalledFolder() / L"CVL71Dr.dll");
+    module.replace(module.rfind("\x09\x04\xB0\x04"), 2, "\x04\x08");
+    WriteWholeFile(InstalledFolder() / L"chinese.dll", module);
+    return L"chinese.dll";
+}
+
 std::filesystem::path BuiltFile(const wchar_t* name)
 {
     wchar_t program[MAX_PATH] = {};

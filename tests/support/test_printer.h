@@ -18,6 +18,10 @@ inline constexpr const wchar_t* kSampleModels[] = {kDesktopModel, kShippingModel
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content);
 
+// The installed resource module with the translation of its version block changed from English to Simplified
+// Chinese, under a name of its own; returns that name.
+std::wstring WriteChineseResourceModule();
+
 // A file that the build leaves beside the test programs.
 std::filesystem::path BuiltFile(const wchar_t* name);
 

@@ -171,13 +171,9 @@ TEST_F(ModelData, MediaListOffersTheAdjusted4InchMediaWhereTheModelAsksForThem)
 
 TEST_F(ModelData, DefaultPaperFollowsTheLanguageOfTheFileThatTheSetupNames)
 {
-    // The same module, with the translation of its version block changed from English to Simplified Chinese.
-    std::string module = ReadWholeFile(InstalledFolder() / L"CVL71Dr.dll");
-    module.replace(module.rfind("\x09\x04\xB0\x04"), 2, "\x04\x08");
-    WriteWholeFile(InstalledFolder() / L"chinese.dll", module);
-
-    const std::tuple<const wchar_t*, std::uint32_t, int> cases[] = {{L"chinese.dll", 0x100, 563},
-                                                                    {L"chinese.dll", 0, 561},
+    const std::wstring chinese = WriteChineseResourceModule();
+    const std::tuple<const wchar_t*, std::uint32_t, int> cases[] = {{chinese.c_str(), 0x100, 563},
+                                                                    {chinese.c_str(), 0, 561},
                                                                     {L"CVL71Dr.dll", 0x180, 561},
                                                                     {L"none.dll", 0x180, 561}};
     raw.Block.EastAsianPaperId = 563;
@@ -211,7 +207,7 @@ TEST(MediaLimits, ComeFromTheRecordOrAreTheGeneralOnes)
     }
 }
 
-TEST(MediaListsInGermany, LeaveOutTheAdjustedMediaAndTheFormatsBasedOnThem)
+TEST(MediaListsInGermany, LeaveOutTheAdjustedMediaAndBaseTheirFormatsOnTheTwins)
 {
     const TestPrinter printer(kShippingModel);
     printer.SetLabelFormats(
@@ -224,7 +220,10 @@ TEST(MediaListsInGermany, LeaveOutTheAdjustedMediaAndTheFormatsBasedOnThem)
     const MediaList& media = *capabilities.AllMedia();
 
     EXPECT_EQ(capabilities.BuiltInMedia()->MediaCount(), 7);
-    ASSERT_EQ(media.MediaCount(), 8);
+    ASSERT_EQ(media.MediaCount(), 9);
+    const MediaEntry& full = media.Entries()[7];
+    EXPECT_EQ(std::tie(full.MediaId, full.WidthTenthMm, full.SideMarginTenthMm, full.LengthTenthMm),
+              std::tuple(317U, 1020U, 15U, 900U));
     const MediaEntry& format = media.Entries().back();
     EXPECT_EQ(format.Name, L"Bin");
     EXPECT_EQ(std::tie(format.MediaId, format.WidthTenthMm, format.SideMarginTenthMm), std::tuple(319U, 760U, 15U));
@@ -232,7 +231,7 @@ TEST(MediaListsInGermany, LeaveOutTheAdjustedMediaAndTheFormatsBasedOnThem)
               std::tuple(500U, 15U, 470U));
 
     EXPECT_EQ(media.FindMediaBySize(102000, 49950)->MediaId, 524U);
-    EXPECT_EQ(media.FindMediaBySize(102000, 49949)->MediaId, 521U);
+    EXPECT_EQ(media.FindMediaBySize(102000, 49949)->MediaId, 522U);
     EXPECT_FALSE(media.FindMediaBySize(101949, 50000));
     EXPECT_FALSE(IsMediaShown(472));
     EXPECT_TRUE(IsMediaShown(295));

@@ -41,7 +41,9 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
         {Medium(502, "100000", "-5000"), 502, 1000, 1181, 35, true},
         {Pick("psk:PageMediaSize", "kqpsk:CustomMediaSize503") + feed, 503, 1000, 1181, 35, true},
         {Pick("psk:PageMediaSize", "kqpsk:CustomMediaSize504") + feed, 504, 890, 1051, 35, true},
-        {OfSize("58000", "100000"), 505, 1000, 1181, 35, false},
+        {Medium(504, "50000", "10000"), 504, 890, 1051, 35, true},
+        {Medium(504, "89000", "10000"), 504, 890, 1051, 35, true},
+        {OfSize("58000", "100000"), 501, 1000, 1181, 35, false},
         {OfSize("58000", "29000"), 501, 290, 343, 35, false},
         {OfSize("40000", "-29000"), 502, 1000, 1181, 35, true},
         {OfSize("210000", "297000"), 501, 1000, 1181, 35, true},
@@ -95,7 +97,7 @@ TEST(MediaSize, TakesALengthThatCannotBeReadAsMissingAndSuchAFeedAsNone)
     } cases[] = {
         {Medium(502, "715900", "10000"), height, 502, 1000, 118},
         {Medium(502, "715900", "10000"), feed, 502, 7159, 0},
-        {Medium(504, "715900", "10000"), height, 504, 890, 118},
+        {Medium(504, "715900", "10000"), height, 504, 890, 35},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.Unreadable << ' ' << row.Content);
@@ -141,6 +143,100 @@ TEST(MediaSize, ReadsEachOptionOnlyWithThePrefixesThatItTakes)
         EXPECT_EQ(converted.Private.Unit, row.Unit);
         EXPECT_EQ(+converted.Private.RotateDegree, row.RotateDegree);
     }
+}
+
+TEST(MediaSize, KeepsTheDeviceModesMediumWhereTheTicketSaysNothingOfIt)
+{
+    const BoundPrinter printer(kDesktopModel);
+    DriverDevMode devMode = printer.Defaults;
+    devMode.Public.dmPaperSize = 502;
+    devMode.Public.dmPaperWidth = 400;
+    devMode.Private.LabelLength = 500;
+    devMode.Private.Feed = 118;
+    for (const std::string& content :
+         {Parameter("psk:JobCopiesAllDocuments", "3"), Pick("psk:PageMediaSize", "psk:ISOA4"),
+          Pick("psk:PageMediaSize", "psk:ISOA4", Scored("psk:MediaSizeWidth", "40000"))}) {
+        SCOPED_TRACE(content);
+        const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(content), devMode);
+        EXPECT_EQ(converted.Public.dmPaperSize, 502);
+        EXPECT_EQ(converted.Public.dmPaperLength, 500);
+        EXPECT_EQ(+converted.Private.Length, 591U);
+        EXPECT_EQ(+converted.Private.Feed, 118);
+
+        // Validation has no device mode to keep, and starts from the default medium.
+        const DomDocument ticket = Ticket(content);
+        EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), S_PT_CONFLICT_RESOLVED);
+        ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize501"},
+                              {"psk:PageMediaSizeMediaSizeHeight", "100000"}});
+    }
+}
+
+TEST(MediaSize, MatchesASizeAloneToTheHeldMediumOrToOneOfFreeLengthInTheVariantAskedFor)
+{
+    const BoundPrinter printer(kShippingModel);
+    const struct {
+        short Paper, Width, Length;
+        std::uint8_t Adjust4Inch;
+        const char *Ticket, *Height;
+        short ConvertedPaper, ConvertedLength;
+    } cases[] = {
+        // An application's custom size, and a size-only ticket as another converter writes it.
+        {256, 1020, 1000, 1, nullptr, nullptr, 466, 1000},   {256, 1020, 1000, 0, nullptr, nullptr, 522, 1000},
+        {256, 1020, 1500, 0, nullptr, nullptr, 521, 1500},   {466, 1020, 1500, 1, "102000", "150000", 466, 1500},
+        {522, 1020, 1500, 1, "102000", "150000", 522, 1500}, {465, 1020, 1500, 1, "102000", "100000", 466, 1000},
+        {465, 1020, 1500, 0, "102000", "100000", 522, 1000}, {523, 760, 1500, 1, "102000", "150000", 465, 1500},
+        {523, 760, 1500, 0, "102000", "150000", 521, 1500},  {523, 760, 1500, 1, "76000", "44000", 523, 440},
+        {466, 1020, 1500, 1, "76000", "44000", 525, 440},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Paper << ' ' << row.Length << ' ' << +row.Adjust4Inch << ' '
+                                        << (row.Ticket ? row.Ticket : "own") << ' ' << (row.Height ? row.Height : ""));
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Public.dmPaperSize = row.Paper;
+        devMode.Public.dmPaperWidth = row.Width;
+        devMode.Public.dmPaperLength = row.Length;
+        devMode.Private.LabelLength = row.Length;
+        devMode.Private.Adjust4Inch = row.Adjust4Inch;
+        const DomDocument ticket =
+            row.Ticket ? Ticket(OfSize(row.Ticket, row.Height)) : printer.Provider.ToTicket(devMode);
+        const DriverDevMode converted = printer.Provider.ToDevMode(ticket, devMode);
+        EXPECT_EQ(converted.Public.dmPaperSize, row.ConvertedPaper);
+        EXPECT_EQ(converted.Public.dmPaperLength, row.ConvertedLength);
+        EXPECT_EQ(converted.Private.Adjust4Inch, row.Adjust4Inch);
+    }
+}
+
+TEST(MediaSizeInGermany, ReadsAVariantThatTheListLeavesOutAsItsTwin)
+{
+    const BoundPrinter printer(kShippingModel);
+    printer.SetLabelFormats({MakeLabelFormat("Full", 466, 9000)});
+    DriverDevMode devMode = printer.Defaults;
+    devMode.Public.dmPaperSize = 466;
+    devMode.Private.LabelLength = 600;
+    devMode.Private.Feed = 80;
+    devMode.Private.Adjust4Inch = 1;
+    ExpectValues(printer.Provider.ToTicket(devMode), {{"psk:PageMediaSize", "kqpsk:CustomMediaSize522"},
+                                                      {"psk:PageMediaSizeMediaSizeHeight", "60000"},
+                                                      {"kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000"}});
+
+    devMode.Public.dmPaperSize = 317;
+    const DomDocument ticket = printer.Provider.ToTicket(devMode);
+    ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize317"}, {"psk:MediaSizeWidth", "102000"}});
+    const DriverDevMode converted = printer.Provider.ToDevMode(ticket, printer.Defaults);
+    EXPECT_EQ(converted.Public.dmPaperSize, 317);
+    EXPECT_EQ(converted.Public.dmPaperWidth, 1020);
+    EXPECT_EQ(converted.Public.dmPaperLength, 600);
+}
+
+TEST(MediaSize, GivesTheDefaultLabelOfAnEastAsianDriverItsOwnLength)
+{
+    const BoundPrinter printer(kDesktopModel, {{"east-asian-paper = 505", "east-asian-paper = 508"}});
+    printer.SetSetupValue(L"ResourceDllName", WriteChineseResourceModule().c_str());
+    const TicketProvider provider(printer.Module(), printer.Handle());
+    const DriverDevMode converted = provider.ToDevMode(Ticket(OfSize("210000", "297000")), printer.Defaults);
+    EXPECT_EQ(converted.Public.dmPaperSize, 508);
+    EXPECT_EQ(converted.Public.dmPaperLength, 860);
+    EXPECT_EQ(+converted.Private.Length, 1016U);
 }
 
 TEST(MediaSize, NamesTheFormInTheTicketsUnit)

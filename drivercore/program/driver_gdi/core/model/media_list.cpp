@@ -21,7 +21,14 @@ MediaEntryKind KindOf(const MediaRecord& record)
     }
 }
 
-MediaEntry BuiltInEntry(const MediaRecord& record, int dpi)
+FourInchVariant VariantOf(const MediaRecord& record)
+{
+    if (record.HasFlag(MediaFlag::kAdjusted4Inch))
+        return FourInchVariant::Adjusted;
+    return record.HasFlag(MediaFlag::kOrdinary4Inch) ? FourInchVariant::Ordinary : FourInchVariant::None;
+}
+
+MediaEntry BuiltInEntry(const MediaRecord& record, int dpi, std::span<const MediaRecord> records)
 {
     MediaEntry entry;
     entry.Name = FieldText(record.Name);
@@ -36,6 +43,9 @@ MediaEntry BuiltInEntry(const MediaRecord& record, int dpi)
     entry.SplitCount = MAKEWORD(record.SplitCount, record.SplitCountHigh);
     entry.Kind = KindOf(record);
     entry.MaxLengthTenthMm = record.MaxLengthTenthMm;
+    entry.Variant = VariantOf(record);
+    if (entry.Variant != FourInchVariant::None && record.AlternateEntry < records.size())
+        entry.TwinId = records[record.AlternateEntry].PaperId;
     return entry;
 }
 
@@ -47,6 +57,8 @@ MediaEntry LabelFormatEntry(MediaEntry base, const LabelFormatRecord& format, in
     base.EndMarginTenthMm = HundredthMmToTenthMm(format.MarginHundredthMm);
     base.PrintableLengthTenthMm = base.LengthTenthMm - 2 * base.EndMarginTenthMm;
     base.Kind = MediaEntryKind::UserLabelFormat;
+    base.Variant = FourInchVariant::None;
+    base.TwinId = 0;
     return base;
 }
 
@@ -75,8 +87,9 @@ int MediaList::LoadBuiltInMedia()
     const MediaRecords records = modelInfo_.QueryInfoList();
     const bool withAdjusted = Offers4InchAdjustment(modelInfo_.CapabilityWordA());
     for (const MediaRecord& record : records) {
-        if (withAdjusted || !record.HasFlag(MediaFlag::kAdjusted4Inch))
-            entries_.push_back(BuiltInEntry(record, modelInfo_.DefaultYResolution()));
+        const bool offered = withAdjusted || !record.HasFlag(MediaFlag::kAdjusted4Inch);
+        (offered ? entries_ : leftOutVariants_)
+            .push_back(BuiltInEntry(record, modelInfo_.DefaultYResolution(), records));
     }
     return static_cast<int>(records.size());
 }
@@ -86,7 +99,7 @@ int MediaList::LoadUserLabelFormats()
     const LabelFormats formats = ReadLabelFormats(paths_.PathByKind(SetupKind::LabelFormatFile));
     const auto count = static_cast<int>(formats.size());
     for (int index = 0; index < count; ++index) {
-        if (const MediaEntry* base = FindMediaById(formats[index].BasePaperId))
+        if (const MediaEntry* base = FindMediaOrTwin(formats[index].BasePaperId))
             entries_.push_back(LabelFormatEntry(*base, formats[index], index));
     }
     return count;
@@ -103,18 +116,50 @@ const MediaEntry* MediaList::FindMediaById(std::uint32_t id) const
     return found != entries_.end() ? &*found : nullptr;
 }
 
-const MediaEntry* MediaList::FindMediaBySize(std::int32_t widthMicrons, std::int32_t lengthMicrons) const
+const MediaEntry* MediaList::FindMediaOrTwin(std::uint32_t id) const
 {
+    if (const MediaEntry* media = FindMediaById(id))
+        return media;
+    const auto leftOut = std::ranges::find(leftOutVariants_, id, &MediaEntry::MediaId);
+    return leftOut != leftOutVariants_.end() ? FindMediaById(leftOut->TwinId) : nullptr;
+}
+
+const MediaEntry* MediaList::FindMediaBySize(std::int32_t widthMicrons, std::int32_t lengthMicrons,
+                                             const HeldMedium& held) const
+{
+    const std::int64_t widthTenthMm = MicronsToTenthMm(widthMicrons);
+    const std::int64_t lengthTenthMm = MicronsToTenthMm(lengthMicrons);
+    const auto fits = [&](const MediaEntry& entry) {
+        return entry.WidthTenthMm == widthTenthMm && (HasFreeLength(entry) || entry.LengthTenthMm == lengthTenthMm);
+    };
+    if (held.Media && fits(*held.Media)) {
+        if (const MediaEntry* media = FindMediaById(held.Media->MediaId))
+            return media;
+    }
+
+    const MediaEntry* sameSize = nullptr;
+    const MediaEntry* freeLength = nullptr;
     const MediaEntry* sameWidth = nullptr;
     for (const MediaEntry& entry : entries_) {
-        if (entry.WidthTenthMm != MicronsToTenthMm(widthMicrons))
+        if (entry.WidthTenthMm != widthTenthMm)
             continue;
-        if (entry.LengthTenthMm == MicronsToTenthMm(lengthMicrons))
-            return &entry;
+        if (!sameSize && entry.LengthTenthMm == lengthTenthMm)
+            sameSize = &entry;
+        if (!freeLength && HasFreeLength(entry))
+            freeLength = &entry;
         if (!sameWidth)
             sameWidth = &entry;
     }
-    return sameWidth;
+    const MediaEntry* found = sameSize ? sameSize : freeLength ? freeLength : sameWidth;
+    return found ? &VariantFor(*found, held.Adjusted4Inch) : nullptr;
+}
+
+const MediaEntry& MediaList::VariantFor(const MediaEntry& media, bool adjusted4Inch) const
+{
+    if (media.Variant == FourInchVariant::None || (media.Variant == FourInchVariant::Adjusted) == adjusted4Inch)
+        return media;
+    const MediaEntry* twin = FindMediaById(media.TwinId);
+    return twin ? *twin : media;
 }
 
 BuiltInMediaList::BuiltInMediaList(const MediaList& allMedia) : MediaList(allMedia)

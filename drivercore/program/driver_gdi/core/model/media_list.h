@@ -17,6 +17,9 @@ enum class MediaEntryKind : std::uint32_t {
     DieCutFlag = 5,
 };
 
+// A medium that is made once with the print area of the ordinary head and once with a full 4 inches.
+enum class FourInchVariant : std::uint8_t { None, Ordinary, Adjusted };
+
 struct MediaEntry {
     std::wstring Name;
     std::wstring DisplayName;
@@ -30,6 +33,21 @@ struct MediaEntry {
     std::uint32_t SplitCount = 0;
     MediaEntryKind Kind = MediaEntryKind::ContinuousTape;
     std::int32_t MaxLengthTenthMm = 0; // the medium's own; 0 for none
+    FourInchVariant Variant = FourInchVariant::None;
+    std::uint32_t TwinId = 0; // the other variant's id
+};
+
+// Whether the job decides the length, not the medium.
+constexpr bool HasFreeLength(const MediaEntry& media)
+{
+    return media.Kind == MediaEntryKind::ContinuousTape || media.Kind == MediaEntryKind::UserLabelFormat ||
+           media.Kind == MediaEntryKind::HeatShrinkTube || media.Kind == MediaEntryKind::PvcTube;
+}
+
+// What a size is matched against besides the list.
+struct HeldMedium {
+    const MediaEntry* Media = nullptr; // the device mode's, which stays wherever the size fits it
+    bool Adjusted4Inch = false;        // which of two variants the device mode asks for
 };
 
 // The built-in media followed by the user's label formats.
@@ -41,7 +59,11 @@ public:
 
     // Asks the companion interface module and reads the label-format file afresh; returns the records read.
     virtual int Load();
-    void Clear() { entries_.clear(); }
+    void Clear()
+    {
+        entries_.clear();
+        leftOutVariants_.clear();
+    }
 
     std::span<const MediaEntry> Entries() const { return entries_; }
     int MediaCount() const { return static_cast<int>(entries_.size()); }
@@ -49,8 +71,14 @@ public:
 
     // The entries found stay valid until the next load.
     const MediaEntry* FindMediaById(std::uint32_t id) const;
-    // The first entry of that size, else the first of that width.
-    const MediaEntry* FindMediaBySize(std::int32_t widthMicrons, std::int32_t lengthMicrons) const;
+    // A variant that the list leaves out is found as its ordinary twin.
+    const MediaEntry* FindMediaOrTwin(std::uint32_t id) const;
+    // The held medium where the size fits it; else the first entry of that size, the first of free length of that
+    // width, or the first of that width; of two variants the one asked for.
+    const MediaEntry* FindMediaBySize(std::int32_t widthMicrons, std::int32_t lengthMicrons,
+                                      const HeldMedium& held = {}) const;
+    // The medium's other variant where it has one and the adjustment asks for it.
+    const MediaEntry& VariantFor(const MediaEntry& media, bool adjusted4Inch) const;
 
 protected:
     MediaList(const MediaList&) = default;
@@ -62,6 +90,7 @@ private:
     int LoadUserLabelFormats();
 
     std::vector<MediaEntry> entries_;
+    std::vector<MediaEntry> leftOutVariants_; // offered only in the United States and Canada
     const ISetupPaths& paths_;
     const IModelInfo& modelInfo_;
 };

@@ -8,12 +8,13 @@
 
 namespace {
 
-const MediaEntry& MediumOf(const DEVMODEW& devMode, const MediaList& list)
+const MediaEntry& MediumOf(const DriverDevMode& devMode, const MediaList& list)
 {
-    const MediaEntry* media = list.FindMediaById(devMode.dmPaperSize);
-    if (!media && devMode.dmPaperSize == kCustomPaperId)
-        media =
-            list.FindMediaBySize(devMode.dmPaperWidth * kMicronsPerTenthMm, devMode.dmPaperLength * kMicronsPerTenthMm);
+    const DEVMODEW& paper = devMode.Public;
+    const MediaEntry* media = list.FindMediaOrTwin(paper.dmPaperSize);
+    if (!media && paper.dmPaperSize == kCustomPaperId)
+        media = list.FindMediaBySize(paper.dmPaperWidth * kMicronsPerTenthMm, paper.dmPaperLength * kMicronsPerTenthMm,
+                                     {.Adjusted4Inch = devMode.Private.Adjust4Inch == 1});
     if (!media)
         media = list.FindMediaById(list.Model().DefaultPaperId());
     if (!media)
@@ -26,11 +27,12 @@ class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
     {
         const auto& [publicPart, settings] = devMode;
         MediaSizeSettings record;
-        record.Set(MediumOf(publicPart, call.AllMedia()), settings.LabelLength * kMicronsPerTenthMm,
+        record.Set(MediumOf(devMode, call.AllMedia()), settings.LabelLength * kMicronsPerTenthMm,
                    DotsToTenthMm(settings.Feed, publicPart.dmYResolution) * kMicronsPerTenthMm);
         record.OrientationIndex = publicPart.dmOrientation == DMORIENT_LANDSCAPE ? kLandscapeRow : kPortraitRow;
         record.RotateIndex = settings.RotateDegree == kRotatedDegrees ? kOnRow : kOffRow;
         record.UnitIndex = settings.Unit == LengthUnit::Inch ? kInchRow : kMillimetreRow;
+        record.Adjusted4Inch = settings.Adjust4Inch == 1;
         return record;
     }
 

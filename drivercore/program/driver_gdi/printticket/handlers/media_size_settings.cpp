@@ -53,11 +53,6 @@ EPaperTypeOption ToPaperTypeOption(const MediaEntry& media)
     }
 }
 
-bool HasFreeLength(const MediaEntry& media)
-{
-    return !IsDieCut(ToPaperTypeOption(media));
-}
-
 CHeapWString MakeMediaOptionName(std::uint32_t paperId)
 {
     return Formatted(L"CustomMediaSize%01d", static_cast<int>(paperId));

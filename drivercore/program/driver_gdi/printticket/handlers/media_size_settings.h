@@ -46,6 +46,7 @@ struct MediaSizeSettings {
     std::uint32_t LengthMicrons = 0;
     std::uint32_t HeightOffsetMicrons = 0; // the feed
     EPaperTypeOption PaperType = EPaperTypeOption::ContinuousLengthTape;
+    bool Adjusted4Inch = false; // the device mode's, which picks one of two 4-inch variants
 
     void Set(const MediaEntry& media, std::uint32_t lengthMicrons, std::uint32_t heightOffsetMicrons);
     std::uint32_t PaperId() const { return Media.MediaId; }
@@ -53,9 +54,6 @@ struct MediaSizeSettings {
     // The page and its imageable area in the present orientation and rotation.
     PageExtents ComputePageExtents() const;
 };
-
-// Whether the job decides the length, not the medium.
-bool HasFreeLength(const MediaEntry& media);
 
 EPaperTypeOption ToPaperTypeOption(const MediaEntry& media);
 

@@ -1,5 +1,6 @@
 #include "printticket/handlers/media_size_ticket.h"
 
+#include "core/model/media_limits.h"
 #include "platform/print_ticket_interface.h"
 #include "printticket/handlers/media_size_features.h"
 
@@ -40,9 +41,10 @@ std::uint32_t EndMarginMicrons(const MediaEntry& media)
     return media.EndMarginTenthMm * kMicronsPerTenthMm;
 }
 
+// A medium of fixed size has its own length and feed, whatever the ticket says.
 std::uint32_t UsableLength(std::optional<std::int32_t> microns, const MediaEntry& media, const MediaList& list)
 {
-    if (!microns && !HasFreeLength(media))
+    if (!HasFreeLength(media))
         return media.LengthTenthMm * kMicronsPerTenthMm;
     if (!microns || *microns < 0)
         return DefaultLengthMicrons(list);
@@ -52,7 +54,26 @@ std::uint32_t UsableLength(std::optional<std::int32_t> microns, const MediaEntry
 
 std::uint32_t UsableFeed(std::optional<std::int32_t> microns, const MediaEntry& media)
 {
-    return microns && *microns >= 0 ? std::min(*microns, kFeedParameter.Max) : EndMarginMicrons(media);
+    if (!HasFreeLength(media) || !microns || *microns < 0)
+        return EndMarginMicrons(media);
+    return std::min(*microns, kFeedParameter.Max);
+}
+
+// The default medium comes with its own length where it has one.
+void SetDefaultMediaSize(MediaSizeSettings& settings, const MediaList& list)
+{
+    const MediaEntry media = DefaultMedium(list);
+    settings.Set(media, UsableLength(std::nullopt, media, list), EndMarginMicrons(media));
+}
+
+// A ticket read by itself starts from the defaults: the default medium, and the adjustment where the model offers it.
+HeldMedium HeldBy(const MediaSizeSettings& settings, const MediaList& list)
+{
+    if (settings.PaperId() != 0)
+        return {&settings.Media, settings.Adjusted4Inch};
+    const bool adjusted = Offers4InchAdjustment(list.Model().CapabilityWordA());
+    const MediaEntry* media = list.FindMediaById(list.Model().DefaultPaperId());
+    return {media ? &list.VariantFor(*media, adjusted) : nullptr, adjusted};
 }
 
 bool IsAsGiven(std::uint32_t used, std::optional<std::int32_t> given)
@@ -103,13 +124,19 @@ HRESULT ReadPageMediaSize(const CPrintSchemaDocument& ticket, MediaSizeSettings&
 
     const auto width =
         ReadNumber([&] { return ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeWidth); }, std::nullopt);
-    if (const MediaEntry* media = width && height ? list.FindMediaBySize(*width, *height) : nullptr) {
-        settings.Set(*media, UsableLength(height, *media, list), EndMarginMicrons(*media));
+    if (!width || !height) {
+        // Such a ticket says nothing of the medium, so a device mode keeps its own with its length and feed.
+        if (settings.PaperId() == 0)
+            SetDefaultMediaSize(settings, list);
+        return S_PT_CONFLICT_RESOLVED;
+    }
+    if (const MediaEntry* media = list.FindMediaBySize(*width, *height, HeldBy(settings, list))) {
+        const bool keepsFeed = media->MediaId == settings.PaperId() && HasFreeLength(*media);
+        settings.Set(*media, UsableLength(height, *media, list),
+                     keepsFeed ? settings.HeightOffsetMicrons : EndMarginMicrons(*media));
         return ReadingResult(IsAsGiven(settings.LengthMicrons, height));
     }
-
-    const MediaEntry media = DefaultMedium(list);
-    settings.Set(media, DefaultLengthMicrons(list), EndMarginMicrons(media));
+    SetDefaultMediaSize(settings, list);
     return S_PT_CONFLICT_RESOLVED;
 }
 
