@@ -239,6 +239,48 @@ TEST(MediaSize, GivesTheDefaultLabelOfAnEastAsianDriverItsOwnLength)
     EXPECT_EQ(+converted.Private.Length, 1016U);
 }
 
+TEST(MediaSize, LeavesTheJobHeaderAndTheMediumsIndexesInLineWithTheConvertedMedium)
+{
+    const struct {
+        const wchar_t* Model;
+        short From;
+        std::string Content;
+        short Paper;
+        std::uint16_t MediaIndex;
+        std::uint8_t LabelFormatIndex;
+        std::uint16_t JobPaperId, JobFeed, JobSplitCount;
+        std::uint32_t JobLength;
+    } cases[] = {
+        {kDesktopModel, 504, Medium(501, "100000"), 501, 0, 0, 501, 35, 1, 1181},
+        {kDesktopModel, 501, Medium(502, "50000", "0"), 502, 1, 0, 502, 0, 1, 591},
+        {kDesktopModel, 504, Medium(318, "60000"), 318, 0, 2, 501, 35, 1, 709},
+        {kTapeModel, 542, Medium(544, "80000"), 544, 3, 0, 541, 43, 2, 1134},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Content);
+        const BoundPrinter printer(row.Model);
+        // Formats of two categories, of which the second is this printer's.
+        printer.SetLabelFormats({MakeLabelFormat("Tape", 503, 5000, 300, 1), MakeLabelFormat("Roll", 501, 6000)});
+        DriverDevMode given = printer.Defaults;
+        given.Public.dmPaperSize = row.From;
+        DriverDevMode merged{};
+        ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
+                                      DM_IN_BUFFER | DM_OUT_BUFFER),
+                  IDOK);
+
+        const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(row.Content), merged);
+        const PrivateDevMode& settings = converted.Private;
+        const JobHeader& header = settings.JobHeader;
+        EXPECT_EQ(converted.Public.dmPaperSize, row.Paper);
+        EXPECT_EQ(std::tuple(+settings.MediaIndex, +settings.Category0MediaIndex, +settings.LabelFormatIndex),
+                  std::tuple(row.MediaIndex, row.MediaIndex, row.LabelFormatIndex));
+        EXPECT_EQ(std::tuple(+header.OutputMask, +header.JobPaperId, +header.JobFeed, +header.JobSplitCount),
+                  std::tuple(0xEF, row.JobPaperId, row.JobFeed, row.JobSplitCount));
+        EXPECT_EQ(+header.JobLength, row.JobLength);
+        EXPECT_EQ(+settings.Length, row.JobLength);
+    }
+}
+
 TEST(MediaSize, NamesTheFormInTheTicketsUnit)
 {
     const BoundPrinter printer(kTapeModel, {{"1.26\" tape, 3 strips", "A name of exactly 32 characters."}});

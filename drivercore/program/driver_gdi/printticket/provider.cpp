@@ -1,6 +1,7 @@
 #include "printticket/provider.h"
 
 #include "core/base/guard.h"
+#include "core/devmode/job_header.h"
 #include "core/setup/driver_files.h"
 #include "printticket/crop_print_fixup.h"
 #include "printticket/dev_mode_intake.h"
@@ -122,6 +123,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
         call.SetGivenYResolution(devMode->Public.dmYResolution);
         for (const UniqueHandler& handler : handlers_)
             Check(handler->PrintTicketToDevMode(call, *devMode));
+        SyncMedium(*devMode);
         return S_OK;
     });
 }
@@ -163,6 +165,18 @@ HRESULT CPrintTicketProvider::ValidatePrintTicket(IXMLDOMDocument2* ticket)
         resolved |= Check(CCropPrintFixup::Apply(call)) == S_PT_CONFLICT_RESOLVED;
         return resolved ? S_PT_CONFLICT_RESOLVED : S_PT_NO_CONFLICT;
     });
+}
+
+// The printing side reads the medium from the job header, so it follows what the ticket changed.
+void CPrintTicketProvider::SyncMedium(DriverDevMode& devMode) const
+{
+    const Binding& binding = *binding_;
+    // The media were read from the companion module already; one that fails now leaves the header as it came.
+    const std::optional<ModelContext> model = CreateModelContext(binding.Printer);
+    if (!model)
+        return;
+    const LabelFormats labels = ReadLabelFormats(binding.Paths.PathByKind(SetupKind::LabelFormatFile));
+    SyncConvertedJobHeader(devMode, {binding.Printer, *model, labels, binding.Info.DefaultPaperId()});
 }
 
 void CPrintTicketProvider::WriteTicket(ProviderCall& call, const DriverDevMode& devMode) const

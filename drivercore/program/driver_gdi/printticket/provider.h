@@ -35,6 +35,7 @@ private:
     template <class Body>
     HRESULT WhileBound(Body&& body) noexcept;
 
+    void SyncMedium(DriverDevMode& devMode) const;
     void WriteTicket(ProviderCall& call, const DriverDevMode& devMode) const;
     ProviderCall CreateDefaultPrintTicket() const;
     DomDocument WriteCapabilities(ProviderCall& call) const;

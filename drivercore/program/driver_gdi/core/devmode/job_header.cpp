@@ -258,10 +258,10 @@ void RebuildJobHeader(const DriverDevMode& input, PrivateDevMode& output, const 
     }
 }
 
-void SyncJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
+namespace {
+
+void WriteJobHeader(DriverDevMode& devMode, const MediaTableEntry* medium, const ModelBlock& block)
 {
-    const ModelBlock& block = catalog.Model.Block;
-    const MediaTableEntry* medium = FindMediaIndex(devMode, catalog).Entry;
     PrivateDevMode& settings = devMode.Private;
     JobHeader& header = settings.JobHeader;
 
@@ -281,11 +281,33 @@ void SyncJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
         header.JobSplitCount = medium->SplitCount + 1;
     }
 
-    settings.Length = LabelLengthToDots(static_cast<std::int32_t>(settings.LabelLength), block.DefaultXDpi());
     header.JobLength = settings.Length;
     header.JobFlags = EncodeJobFlags(settings, block);
     header.Tape.JobTapeLength = settings.TapeLength;
     header.Tape.JobTapeLengthLimit = settings.TapeLengthLimit;
     header.Tape.JobInkColor = settings.InkColor;
     header.Tape.JobTapeColor = settings.TapeColor;
+}
+
+} // namespace
+
+void SyncJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
+{
+    const ModelBlock& block = catalog.Model.Block;
+    PrivateDevMode& settings = devMode.Private;
+    settings.Length = LabelLengthToDots(static_cast<std::int32_t>(settings.LabelLength), block.DefaultXDpi());
+    WriteJobHeader(devMode, FindMediaIndex(devMode, catalog).Entry, block);
+}
+
+void SyncConvertedJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
+{
+    const MediaMatch match = FindMediaIndex(devMode, catalog);
+    if (const MediaTableEntry* medium = match.Entry) {
+        PrivateDevMode& settings = devMode.Private;
+        settings.MediaIndex = medium->Index;
+        if (medium->TapeCategory == 0)
+            settings.Category0MediaIndex = medium->Index;
+        settings.LabelFormatIndex = match.LabelIndex ? static_cast<std::uint8_t>(*match.LabelIndex + 1) : 0;
+    }
+    WriteJobHeader(devMode, match.Entry, catalog.Model.Block);
 }

@@ -12,5 +12,9 @@ void RebuildJobHeader(const DriverDevMode& input, PrivateDevMode& output, const 
 // Writes the header from the settings alone, after the user confirmed them.
 void SyncJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog);
 
+// After a ticket was converted: points the medium's indexes at the medium that the paper means and writes the header
+// from the settings alone. The lengths in dots stay those of the converted resolution.
+void SyncConvertedJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog);
+
 // The greatest reel length in dots for the device mode's tape.
 std::uint32_t TapeLengthLimitOf(const DriverDevMode& devMode);
