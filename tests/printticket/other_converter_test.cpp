@@ -1,6 +1,8 @@
 // The platform's own converter never asks the driver under Wine, which makes it an independent peer.
 #include "tests/printticket/ticket_support.h"
 
+#include <sstream>
+
 namespace {
 
 class OtherConverter {
@@ -91,6 +93,47 @@ TEST(OtherConverter, AgreesOnTheMediumTheOrientationAndTheCopies)
             EXPECT_EQ(read.dmPaperLength, length);
             EXPECT_EQ(read.dmOrientation, DMORIENT_LANDSCAPE);
             EXPECT_EQ(read.dmCopies, 6);
+        }
+    }
+}
+
+TEST(OtherConverter, BringsEveryMediumBackWithItsLengthFeedAndJobHeader)
+{
+    for (const wchar_t* model : kSampleModels) {
+        const BoundPrinter printer(model);
+        const OtherConverter other(printer);
+        const std::string_view prefix = "kqpsk:CustomMediaSize";
+        std::istringstream options(
+            Select(printer.Provider.Capabilities(), "//psf:Feature[@name='psk:PageMediaSize']/psf:Option/@name"));
+        for (std::string option; options >> option;) {
+            SCOPED_TRACE(testing::Message() << model << ' ' << option);
+            DriverDevMode given = printer.Defaults;
+            given.Public.dmPaperSize = static_cast<short>(std::stoi(option.substr(prefix.size())));
+            given.Public.dmPaperLength = 420;
+            given.Public.dmFields |= DM_PAPERLENGTH;
+            DriverDevMode devMode{};
+            ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &devMode.Public, &given.Public,
+                                          DM_IN_BUFFER | DM_OUT_BUFFER),
+                      IDOK);
+            // A medium of free length took the length asked for, and gets a feed of its own too; one of fixed size
+            // always has its end margin.
+            const bool freeLength = devMode.Public.dmPaperLength == given.Public.dmPaperLength;
+            if (freeLength)
+                devMode.Private.Feed += 12;
+
+            DEVMODEW publicPart = devMode.Public;
+            publicPart.dmFields |= DM_SCALE;
+            const DriverDevMode converted = printer.Provider.ToDevMode(other.ToTicket(publicPart), devMode);
+            const PrivateDevMode& settings = converted.Private;
+            const JobHeader& header = settings.JobHeader;
+            EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, converted.Public.dmPaperLength),
+                      std::tuple(devMode.Public.dmPaperSize, devMode.Public.dmPaperLength));
+            if (freeLength) {
+                EXPECT_EQ(+settings.Feed, +devMode.Private.Feed);
+            }
+            EXPECT_EQ(std::tuple(+settings.MediaIndex, +header.JobPaperId, +header.JobSplitCount, +header.JobLength),
+                      std::tuple(+devMode.Private.MediaIndex, +devMode.Private.JobHeader.JobPaperId,
+                                 +devMode.Private.JobHeader.JobSplitCount, +devMode.Private.JobHeader.JobLength));
         }
     }
 }
