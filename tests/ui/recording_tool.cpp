@@ -6,6 +6,7 @@ namespace {
 
 constexpr DWORD kTimeoutMs = 60'000;
 constexpr DWORD kPollMs = 10;
+constexpr wchar_t kToolsKey[] = L"SOFTWARE\\Label Tools";
 
 } // namespace
 
@@ -44,4 +45,21 @@ ToolLaunch RecordingTool::WaitForLaunch() const
 
     // The program's name has a blank, so it is always quoted.
     return {commandLine.substr(std::min(commandLine.find(L'"', 1) + 2, commandLine.size())), folder};
+}
+
+ToolWithoutFolder::ToolWithoutFolder(const TestPrinter& printer, const wchar_t* setupKey)
+    : tool_(printer, setupKey), valueName_(setupKey), previousFolder_(std::filesystem::current_path())
+{
+    printer.SetSetupValue(setupKey, (std::wstring(L"***REG***|x.exe|") + kToolsKey + L"|" + valueName_).c_str());
+    const std::wstring name = FileName();
+    Require(RegSetKeyValueW(HKEY_LOCAL_MACHINE, kToolsKey, setupKey, REG_SZ, name.c_str(),
+                            static_cast<DWORD>((name.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS,
+            "name the tool in the registry");
+    std::filesystem::current_path(InstalledFolder());
+}
+
+ToolWithoutFolder::~ToolWithoutFolder()
+{
+    std::filesystem::current_path(previousFolder_);
+    RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kToolsKey, valueName_.c_str());
 }

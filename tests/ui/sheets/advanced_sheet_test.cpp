@@ -82,6 +82,28 @@ TEST_F(AdvancedTab, StartsItsToolsInTheCurrentUnit)
     });
 }
 
+TEST_F(AdvancedTab, LeavesToolsWithoutAFolderUnstarted)
+{
+    Use(kDesktopModel);
+    const ToolWithoutFolder formats(*printer, L"LabelFormatExeName");
+    const ToolWithoutFolder printers(*printer, L"DistPrintExeName");
+    const RecordingTool paper(*printer, L"PaperSettingExeName");
+    Work([&] {
+        GoTo(L"Advanced");
+        Item(IDC_ADVANCED_DISTRIBUTED_PRINTING).Click();
+        for (const int button : {IDC_ADVANCED_LABEL_FORMAT_TOOL, IDC_ADVANCED_DIST_PRINT_TOOL}) {
+            Item(button).Click();
+            EXPECT_TRUE(Item(button).IsEnabled());
+        }
+        // A tool that is started after them shows when they would have run.
+        GoTo(L"Basic");
+        Item(IDC_BASIC_PAPER_SETTING).Click();
+        paper.WaitForLaunch();
+    });
+    EXPECT_FALSE(formats.HasRun());
+    EXPECT_FALSE(printers.HasRun());
+}
+
 TEST_F(AdvancedTab, APrinterOfAnotherComputerCannotShareJobs)
 {
     Use(kDesktopModel);

@@ -1,3 +1,4 @@
+#include "resource_module/dialogs/advanced_sheet.h"
 #include "tests/ui/main_window/fixture.h"
 #include "tests/ui/recording_tool.h"
 #include "ui/sheets/basic/basic_rules.h"
@@ -215,6 +216,22 @@ TEST_F(BasicTab, StartsThePaperSettingToolForThePrinter)
         Item(IDC_BASIC_PAPER_SETTING).Click();
         EXPECT_EQ(tool.WaitForLaunch().Parameters, LR"("Desk \"A\"" /i)");
     });
+}
+
+TEST_F(BasicTab, LeavesAPaperSettingToolWithoutAFolderUnstarted)
+{
+    Use(kDesktopModel);
+    const ToolWithoutFolder named(*printer, L"PaperSettingExeName");
+    const RecordingTool formats(*printer, L"LabelFormatExeName");
+    Work([&] {
+        Item(IDC_BASIC_PAPER_SETTING).Click();
+        EXPECT_TRUE(Item(IDC_BASIC_PAPER_SETTING).IsEnabled());
+        // A tool that is started after it shows when the other would have run.
+        GoTo(L"Advanced");
+        Item(IDC_ADVANCED_LABEL_FORMAT_TOOL).Click();
+        formats.WaitForLaunch();
+    });
+    EXPECT_FALSE(named.HasRun());
 }
 
 TEST(BasicRules, TheCopiesPictureShowsTheOrder)

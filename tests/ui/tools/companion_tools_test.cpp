@@ -1,4 +1,5 @@
 #include "tests/support/test_printer.h"
+#include "tests/ui/recording_tool.h"
 #include "tests/ui/shell_substitute.h"
 #include "ui/tools/companion_tools.h"
 
@@ -47,17 +48,28 @@ TEST(CompanionTools, ParametersThatDoNotFitAreNotCutShort)
     EXPECT_EQ(launches, 1);
 }
 
-TEST(CompanionTools, AToolThatTheRegistryNamesWithoutAFolderIsStarted)
+TEST(CompanionTools, OnlyTheDeviceSheetStartsAToolThatTheRegistryNamesWithoutAFolder)
 {
+    const std::tuple<CompanionTool, const wchar_t*, LaunchResult> cases[] = {
+        {Utility, L"UtilityExeName_64", LaunchResult::Started},
+        {DevicePaperSetting, L"PaperSettingExeName", LaunchResult::Started},
+        {CommSetting, L"CommSettingExeName_64", LaunchResult::Started},
+        {StatusMonitor, L"StatusMonitorExeName_64", LaunchResult::Started},
+        {PaperSetting, L"PaperSettingExeName", LaunchResult::NoPath},
+        {LabelFormat, L"LabelFormatExeName", LaunchResult::NoPath},
+        {DistributedPrinting, L"DistPrintExeName", LaunchResult::NoPath},
+    };
     const TestPrinter printer(kDesktopModel);
-    printer.SetSetupValue(L"UtilityExeName_64", L"***REG***|x.exe|SOFTWARE\\Label Tools|Utility");
-    RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Label Tools", L"Utility", REG_SZ, L"tool.exe", 18);
-    const auto context = CreatePrinterContext(printer.Handle(), nullptr);
-    std::vector<std::wstring> started;
-    const ShellSubstitute shell([&](const std::wstring& target) { started.push_back(target); });
-    EXPECT_EQ(LaunchCompanionTool(*context, nullptr, Utility), LaunchResult::Started);
-    EXPECT_EQ(started, std::vector<std::wstring>{L"tool.exe"});
-    RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Label Tools");
+    for (const auto& [tool, setupKey, result] : cases) {
+        const ToolWithoutFolder named(printer, setupKey);
+        const auto context = CreatePrinterContext(printer.Handle(), nullptr);
+        std::vector<std::wstring> started;
+        const ShellSubstitute shell([&](const std::wstring& target) { started.push_back(target); });
+        EXPECT_EQ(LaunchCompanionTool(*context, nullptr, tool), result) << setupKey;
+        EXPECT_EQ(started,
+                  result == LaunchResult::Started ? std::vector{named.FileName()} : std::vector<std::wstring>{})
+            << setupKey;
+    }
 }
 
 } // namespace

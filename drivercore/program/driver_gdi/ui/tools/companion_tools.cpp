@@ -15,17 +15,18 @@ struct ToolCommand {
     NameStyle Name;
     const wchar_t* AfterName;
     bool TakesUnit;
+    bool NeedsFolder; // the device sheet leaves a tool without one to the shell to find
 };
 
 // The utility and the status monitor read the name as it stands, blanks included.
 constexpr ToolCommand kToolCommands[] = {
-    {CompanionTool::Utility, SetupKind::Utility, L"", NameStyle::Plain, L"", false},
-    {CompanionTool::DevicePaperSetting, SetupKind::PaperSettingTool, L" ", NameStyle::Quoted, L"", true},
-    {CompanionTool::CommSetting, SetupKind::CommSettingTool, L"", NameStyle::Quoted, L"", false},
-    {CompanionTool::StatusMonitor, SetupKind::StatusMonitor, L"", NameStyle::Plain, L" /SHOW", false},
-    {CompanionTool::PaperSetting, SetupKind::PaperSettingTool, L"", NameStyle::Quoted, L"", true},
-    {CompanionTool::LabelFormat, SetupKind::LabelFormatTool, L"/p:", NameStyle::Quoted, L"", true},
-    {CompanionTool::DistributedPrinting, SetupKind::DistributedPrintingTool, L"", NameStyle::Quoted, L"", true},
+    {CompanionTool::Utility, SetupKind::Utility, L"", NameStyle::Plain, L"", false, false},
+    {CompanionTool::DevicePaperSetting, SetupKind::PaperSettingTool, L" ", NameStyle::Quoted, L"", true, false},
+    {CompanionTool::CommSetting, SetupKind::CommSettingTool, L"", NameStyle::Quoted, L"", false, false},
+    {CompanionTool::StatusMonitor, SetupKind::StatusMonitor, L"", NameStyle::Plain, L" /SHOW", false, false},
+    {CompanionTool::PaperSetting, SetupKind::PaperSettingTool, L"", NameStyle::Quoted, L"", true, true},
+    {CompanionTool::LabelFormat, SetupKind::LabelFormatTool, L"/p:", NameStyle::Quoted, L"", true, true},
+    {CompanionTool::DistributedPrinting, SetupKind::DistributedPrintingTool, L"", NameStyle::Quoted, L"", true, true},
 };
 
 const ToolCommand& CommandOf(CompanionTool tool)
@@ -66,9 +67,10 @@ std::optional<std::wstring> ToolParameters(CompanionTool tool, std::wstring_view
 
 LaunchResult LaunchCompanionTool(const PrinterContext& context, HWND owner, CompanionTool tool)
 {
-    const std::wstring path = context.SetupPaths.PathByKind(CommandOf(tool).Kind);
+    const ToolCommand& command = CommandOf(tool);
+    const std::wstring path = context.SetupPaths.PathByKind(command.Kind);
     const auto folder = DirectoryOfPath(path);
-    if (!folder)
+    if (!folder || (folder->empty() && command.NeedsFolder))
         return LaunchResult::NoPath;
     const auto printer = GetPrinterAlloc<PRINTER_INFO_4W>(context.Printer.Handle(), 4);
     if (!printer || !printer->pPrinterName)

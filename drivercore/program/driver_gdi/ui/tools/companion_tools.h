@@ -17,7 +17,7 @@ enum class CompanionTool {
 
 enum class LaunchResult {
     Started,
-    NoPath,        // the setup file names no such tool, or none with a folder
+    NoPath,        // the setup file names no such tool, or a main-window tool without a folder
     NoPrinterName, // the printer's information cannot be read
     NotStarted,
 };
@@ -25,7 +25,8 @@ enum class LaunchResult {
 // Nothing when they would be too long.
 std::optional<std::wstring> ToolParameters(CompanionTool tool, std::wstring_view printerName, LengthUnit unit);
 
-// Starts the tool in its own folder, for the context's printer and the working device mode's unit.
+// Starts the tool in its own folder, for the context's printer and the working device mode's unit. A device-sheet tool
+// that is named without a folder is left to the shell to find.
 LaunchResult LaunchCompanionTool(const PrinterContext& context, HWND owner, CompanionTool tool);
 
 // Whether the shell could open a program or an address.
