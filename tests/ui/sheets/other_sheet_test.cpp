@@ -56,6 +56,34 @@ TEST_F(OtherTab, The4InchBoxAndDefaultsSwitchTheMediumButKeepATypedLength)
     });
 }
 
+TEST_F(OtherTab, The4InchBoxKeepsATypedFeedThatTheOtherVariantAllows)
+{
+    const struct {
+        LengthUnit Unit;
+        const wchar_t* Typed;
+        const wchar_t* Shown;
+        int FeedDots;
+    } cases[] = {
+        {LengthUnit::Millimetre, L"10", L"10.0", 80},
+        {LengthUnit::Millimetre, L"4", L"5.0", 40}, // the ordinary roll's end margin
+        {LengthUnit::Inch, L"0.5", L"0.50", 102},
+    };
+    for (const auto& [unit, typed, shown, feedDots] : cases) {
+        Use(kShippingModel, unit);
+        printer->EditModel("end-margin = 3\nmax-feed = 127\nflags = ordinary-4-inch",
+                           "end-margin = 5\nmax-feed = 127\nflags = ordinary-4-inch");
+        const DriverDevMode result = Work([&] {
+            ChooseMedium(unit == LengthUnit::Inch ? L"4\" roll (full)" : L"102 mm roll (full)");
+            Enter(IDC_BASIC_FEED_EDIT, typed);
+            GoTo(L"Other");
+            window->Named(k4InchBox).Click();
+            EXPECT_EQ(Item(IDC_BASIC_FEED_EDIT).Text(), shown);
+        });
+        EXPECT_EQ((std::array<int, 2>{result.Public.dmPaperSize, result.Private.Feed}), (std::array{522, feedDots}))
+            << typed;
+    }
+}
+
 TEST_F(OtherTab, The4InchBoxIsOnShowOnAModelThatAlsoArrangesFontStrokes)
 {
     Use(kShippingModel);

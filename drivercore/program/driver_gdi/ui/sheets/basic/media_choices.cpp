@@ -45,8 +45,13 @@ void ChooseListedPaper(DriverDevMode& devMode, const ModelContext& model, bool a
     const MediaTableEntry* current = model.EntryAt(devMode.Private.FirstMediaIndex, devMode.Private.MediaIndex);
     if (current && devMode.Public.dmPaperSize == kCustomPaperId)
         devMode.Public.dmPaperSize = static_cast<short>(current->PaperId);
-    if (PaperIdInMediaList(model, devMode.Public.dmPaperSize))
-        SwitchToAlternateMedia(devMode, model, adjusted4Inch);
+    if (!PaperIdInMediaList(model, devMode.Public.dmPaperSize))
+        return;
+    // A feed that was chosen stays, as far as the other variant's end margin allows.
+    const std::uint16_t chosenFeed = devMode.Private.Feed;
+    SwitchToAlternateMedia(devMode, model, adjusted4Inch);
+    const std::uint16_t endMargin = devMode.Private.Feed;
+    devMode.Private.Feed = std::max(chosenFeed, endMargin);
 }
 
 int FallbackPaperId(const PrinterContext& context)
