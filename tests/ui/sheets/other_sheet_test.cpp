@@ -108,6 +108,31 @@ TEST_F(OtherTabInGermany, HasNo4InchBoxAndSwitchesTheAdjustmentOff)
     EXPECT_EQ(result.Public.dmPaperSize, 521);
 }
 
+TEST_F(OtherTabInGermany, OpensOnTheOrdinaryVariantOfAFullWidthMedium)
+{
+    for (const bool embedded : {false, true}) {
+        Use(kShippingModel);
+        printer->EditModel("capabilities = crop-print adjust-4-inch", "capabilities = adjust-4-inch");
+        printer->EditModel("crop-output-paper = 521\n", "");
+        input.Public.dmPaperSize = 466;
+        input.Private.MediaIndex = 3;
+        input.Private.Adjust4Inch = 1;
+        input.Private.Feed = 80;
+        const auto untouched = [&] {
+            EXPECT_EQ(ShownSize(), (Texts{L"102 mm roll", L"102,0 mm", L"150,0", L"10,0"})) << embedded;
+        };
+        const auto fromPage = [&] {
+            OpenFromPage();
+            untouched();
+            Item(IDOK).Click();
+        };
+        const DriverDevMode result = embedded ? WorkEmbedded(fromPage) : Work(untouched);
+        EXPECT_EQ((std::array<int, 3>{result.Public.dmPaperSize, result.Private.Feed, result.Private.Adjust4Inch}),
+                  (std::array{522, 80, 0}))
+            << embedded;
+    }
+}
+
 TEST_F(OtherTab, TheStartOptionDependsOnTheModelAndThePort)
 {
     const struct {

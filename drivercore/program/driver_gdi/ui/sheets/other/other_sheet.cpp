@@ -33,7 +33,11 @@ OtherSheet::OtherSheet(MainDialogState& state, BasicSheet& basicSheet)
 void OtherSheet::Init()
 {
     InitOptions();
+    const bool adjusted4Inch = state_.Settings().Adjust4Inch == 1;
     LoadFromSettings(state_.DevMode());
+    // Where the adjustment is not offered, the basic sheet then shows the ordinary variant of its medium.
+    if (adjusted4Inch && state_.Settings().Adjust4Inch == 0)
+        state_.OtherSettingsChanged(state_.DevMode());
     state_.BasicDefaultsRestored.Connect(UpdateAdjust4InchSetting(*this));
 }
 
