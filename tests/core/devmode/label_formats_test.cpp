@@ -70,6 +70,28 @@ TEST_F(LabelFormatFile, GivesTheWholeRecordsAmongItsFirst23)
     }
 }
 
+TEST_F(LabelFormatFile, IsReadAgainUnlessAnotherProgramHoldsIt)
+{
+    // -1 while the formats read before are to stay.
+    const auto readAgain = [&] {
+        const auto formats = ReadLabelFormatsUnlessHeld(spooler);
+        return formats ? std::ssize(*formats) : -1;
+    };
+    std::filesystem::remove(path);
+    EXPECT_EQ(readAgain(), 0);
+    WriteFormats(3);
+    EXPECT_EQ(readAgain(), 3);
+    {
+        const UniqueHandle held(
+            CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        EXPECT_EQ(readAgain(), -1);
+        EXPECT_EQ(Counts(), std::pair(0, -1));
+    }
+    // A file that can be read but not understood holds none.
+    Patch(3, '1');
+    EXPECT_EQ(readAgain(), 0);
+}
+
 TEST_F(LabelFormatFile, IsSavedWithItsHeader)
 {
     SaveLabelFormats(oneFormat, spooler);

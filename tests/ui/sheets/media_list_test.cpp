@@ -62,6 +62,31 @@ TEST_F(MediumList, FollowsWhatTheLabelFormatToolDoesMeanwhile)
     EXPECT_EQ(chooseJarThenKeep({}), (Paper{524, 1020, 500, 24}));
 }
 
+TEST_F(MediumList, KeepsItsLabelFormatsWhileAnotherProgramHoldsTheirFile)
+{
+    // Only a file that is gone takes the formats away.
+    for (const bool held : {true, false}) {
+        Use(kDesktopModel);
+        printer->SetLabelFormats(
+            {MakeLabelFormat("Envelope", 504, 1000, 1000), MakeLabelFormat("Jam jar", 502, 6000, 1000)});
+        UniqueHandle holder;
+        const DriverDevMode result = Work([&] {
+            ChooseMedium(L"Jam jar");
+            if (held)
+                holder.reset(CreateFileW(printer->LabelFormatFile().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+            else
+                std::filesystem::remove(printer->LabelFormatFile());
+            Item(IDC_BASIC_MEDIA_LIST).Focus();
+            user->Press(VK_F4);
+            EXPECT_EQ(Item(IDC_BASIC_MEDIA_LIST).Entries().size(), held ? 10U : 8U);
+            user->Press(VK_F4);
+        });
+        EXPECT_EQ((std::array<int, 2>{result.Public.dmPaperSize, result.Private.LabelFormatIndex}),
+                  (held ? std::array{318, 2} : std::array{501, 0}));
+    }
+}
+
 TEST_F(MediumList, OpensOnTheLabelFormatOrTheMediumOfACustomSize)
 {
     Use(kShippingModel);

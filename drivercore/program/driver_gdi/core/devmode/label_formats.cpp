@@ -26,25 +26,38 @@ LabelFormats RecordsOf(std::span<const std::byte> file)
     return formats;
 }
 
-} // namespace
-
-LabelFormats ReadLabelFormatRecords(std::optional<std::uint8_t> category, const std::wstring& path)
+// Nothing when the file is there but cannot be read.
+std::optional<LabelFormats> ReadRecordsOfFile(std::optional<std::uint8_t> category, const std::wstring& path)
 {
     const auto file = ReadFileStart(path, kMaxFileBytes);
-    if (!file)
-        return {};
+    if (!file) {
+        const bool exists = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        return exists ? std::nullopt : std::optional(LabelFormats{});
+    }
     const auto header = FromBytes<LabelFormatHeader>(*file);
     if (FieldText(header.Version) != FieldText(kEmptyHeader.Version) || header.RecordSize != kEmptyHeader.RecordSize)
-        return {};
+        return LabelFormats{};
     LabelFormats formats = RecordsOf(*file);
     if (category)
         std::erase_if(formats, [&](const LabelFormatRecord& format) { return !format.IsListedIn(*category); });
     return formats;
 }
 
+} // namespace
+
+LabelFormats ReadLabelFormatRecords(std::optional<std::uint8_t> category, const std::wstring& path)
+{
+    return ReadRecordsOfFile(category, path).value_or(LabelFormats{});
+}
+
 LabelFormats ReadLabelFormatsFiltered(std::optional<std::uint8_t> category, const SpoolerPrinter& printer)
 {
     return ReadLabelFormatRecords(category, LabelFormatPath(printer));
+}
+
+std::optional<LabelFormats> ReadLabelFormatsUnlessHeld(const SpoolerPrinter& printer)
+{
+    return ReadRecordsOfFile(std::nullopt, LabelFormatPath(printer));
 }
 
 std::optional<LabelFormats> LoadLabelFormats(const SpoolerPrinter& printer)

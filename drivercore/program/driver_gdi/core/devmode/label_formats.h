@@ -42,6 +42,8 @@ using LabelFormats = std::vector<LabelFormatRecord>;
 // Among the file's first kMaxLabelFormats records, those of the category, or all.
 LabelFormats ReadLabelFormatRecords(std::optional<std::uint8_t> category, const std::wstring& path);
 LabelFormats ReadLabelFormatsFiltered(std::optional<std::uint8_t> category, const SpoolerPrinter& printer);
+// All of them; nothing while the file is there but cannot be read, as while another program holds it.
+std::optional<LabelFormats> ReadLabelFormatsUnlessHeld(const SpoolerPrinter& printer);
 
 inline LabelFormats ReadLabelFormats(const std::wstring& path)
 {

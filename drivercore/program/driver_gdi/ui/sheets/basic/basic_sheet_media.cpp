@@ -6,10 +6,12 @@
 void BasicSheet::FillMediaList()
 {
     PrinterContext& context = state_.Context;
-    // The paper-setting tool changes the model's media. When they cannot be read, the earlier ones stay in use.
+    // The paper-setting tool changes the model's media, and the label-format tool the formats. When they cannot be
+    // read, the earlier ones stay in use.
     if (auto model = QueryModelData(context.Heap, context.Printer))
         context.Model = std::move(*model);
-    context.LabelTable = ReadLabelFormatsFiltered(std::nullopt, context.Printer);
+    if (auto formats = ReadLabelFormatsUnlessHeld(context.Printer))
+        context.LabelTable = std::move(*formats);
 
     const auto add = [this](const std::vector<MediaChoice>& choices) {
         for (const auto& [name, paperId] : choices)
