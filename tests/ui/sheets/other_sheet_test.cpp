@@ -60,27 +60,35 @@ TEST_F(OtherTab, The4InchBoxKeepsATypedFeedThatTheOtherVariantAllows)
 {
     const struct {
         LengthUnit Unit;
+        bool Embedded;
         const wchar_t* Typed;
         const wchar_t* Shown;
         int FeedDots;
     } cases[] = {
-        {LengthUnit::Millimetre, L"10", L"10.0", 80},
-        {LengthUnit::Millimetre, L"4", L"5.0", 40}, // the ordinary roll's end margin
-        {LengthUnit::Inch, L"0.5", L"0.50", 102},
+        {LengthUnit::Millimetre, false, L"10", L"10.0", 80},
+        {LengthUnit::Millimetre, true, L"10", L"10.0", 80},
+        {LengthUnit::Millimetre, false, L"4", L"5.0", 40}, // the ordinary roll's end margin
+        {LengthUnit::Inch, false, L"0.5", L"0.50", 102},
     };
-    for (const auto& [unit, typed, shown, feedDots] : cases) {
+    for (const auto& [unit, embedded, typed, shown, feedDots] : cases) {
         Use(kShippingModel, unit);
         printer->EditModel("end-margin = 3\nmax-feed = 127\nflags = ordinary-4-inch",
                            "end-margin = 5\nmax-feed = 127\nflags = ordinary-4-inch");
-        const DriverDevMode result = Work([&] {
+        const auto untick = [&] {
             ChooseMedium(unit == LengthUnit::Inch ? L"4\" roll (full)" : L"102 mm roll (full)");
             Enter(IDC_BASIC_FEED_EDIT, typed);
             GoTo(L"Other");
             window->Named(k4InchBox).Click();
             EXPECT_EQ(Item(IDC_BASIC_FEED_EDIT).Text(), shown);
-        });
+        };
+        const auto fromPage = [&] {
+            OpenFromPage();
+            untick();
+            Item(IDOK).Click();
+        };
+        const DriverDevMode result = embedded ? WorkEmbedded(fromPage) : Work(untick);
         EXPECT_EQ((std::array<int, 2>{result.Public.dmPaperSize, result.Private.Feed}), (std::array{522, feedDots}))
-            << typed;
+            << typed << embedded;
     }
 }
 
