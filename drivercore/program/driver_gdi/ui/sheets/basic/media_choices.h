@@ -18,7 +18,8 @@ std::vector<MediaChoice> StandardMediaChoices(const ModelContext& model, const P
 std::vector<MediaChoice> LabelFormatChoices(const LabelFormats& formats);
 
 // Gives the device mode a paper that the list can offer: the medium that a custom size is printed on, and of the two
-// 4-inch variants the one for that setting, with the feed raised to its end margin. A label format stays as it is.
+// 4-inch variants the one for that setting, with the feed raised to its end margin where it is shorter. A label format
+// stays as it is.
 void ChooseListedPaper(DriverDevMode& devMode, const ModelContext& model, bool adjusted4Inch);
 
 // The paper that takes the place of one that is no longer listed.
