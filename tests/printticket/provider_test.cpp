@@ -121,6 +121,42 @@ TEST(Provider, LaysAForeignDeviceModeOverThePrintersDefault)
     }
 }
 
+TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
+{
+    // Stored at 300 dpi: a reel of 25 m is 295275 dots, a feed of 10 mm 118.
+    const struct {
+        const wchar_t* Model;
+        const char* Name;
+        const char* Microns;
+        bool ThroughDevMode;
+    } cases[] = {
+        {kReelModel, "kqpsk:JobRollReelLength", "25000000", true},
+        {kDesktopModel, "kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000", false},
+    };
+    for (const auto& row : cases) {
+        const BoundPrinter printer(row.Model);
+        DriverDevMode stored = printer.Defaults;
+        ASSERT_EQ(stored.Public.dmYResolution, 300);
+        stored.Private.TapeLength = 295275;
+        stored.Private.Feed = 118;
+        printer.Store(stored);
+        for (const short dpi : {0, 150, 300, 600}) {
+            SCOPED_TRACE(testing::Message() << row.Name << ' ' << dpi);
+            DEVMODEW caller = printer.Defaults.Public;
+            caller.dmYResolution = dpi;
+            const GuardedBuffer input(BytesOf(caller));
+            const DomDocument ticket = MakeTicket();
+            ASSERT_EQ(printer.Provider->ConvertDevModeToPrintTicket(sizeof caller, input.As<DEVMODEW>(), ticket), S_OK);
+            ExpectValues(ticket, {{row.Name, row.Microns}});
+            if (!row.ThroughDevMode)
+                continue;
+            DriverDevMode output;
+            ASSERT_EQ(printer.Provider.TryToDevMode(MakeTicket(), sizeof caller, input.As<DEVMODEW>(), output), S_OK);
+            ExpectValues(printer.Provider.ToTicket(output), {{row.Name, row.Microns}});
+        }
+    }
+}
+
 TEST(Provider, NeverHandsOutSizesBeyondTheDeviceMode)
 {
     const BoundPrinter printer(kDesktopModel);

@@ -12,7 +12,8 @@ std::span<const std::byte> StatedBytes(const DEVMODEW* devMode)
             static_cast<std::size_t>(ReadDevModeSize(devMode).value_or(0))};
 }
 
-DriverDevMode NormalizeDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
+// The private part, and so the resolution that its dots were counted at, are the printer's default's.
+AcceptedDevMode NormalizeDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
 {
     const auto& info = printer.Info();
     if (!info || !info->pDevMode)
@@ -27,7 +28,7 @@ DriverDevMode NormalizeDevMode(std::span<const std::byte> input, const SpoolerPr
 
     devMode.Public.dmSize = defaults.dmSize;
     devMode.Public.dmDriverExtra = defaults.dmDriverExtra;
-    return devMode;
+    return {devMode, defaults.dmYResolution};
 }
 
 template <class Info>
@@ -40,17 +41,19 @@ const DEVMODEW* DevModeOf(const SpoolerInfo<Info>& info)
 
 } // namespace
 
-DriverDevMode AcceptDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
+AcceptedDevMode AcceptDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
 {
-    auto devMode = FromBytes<DriverDevMode>(input);
-    if (input.size() != sizeof devMode || !devMode.Private.IsOurs())
-        devMode = NormalizeDevMode(input, printer);
-    devMode.Public.dmSize = std::min<WORD>(devMode.Public.dmSize, sizeof devMode.Public);
-    devMode.Public.dmDriverExtra = std::min<WORD>(devMode.Public.dmDriverExtra, sizeof devMode.Private);
-    return devMode;
+    const auto given = FromBytes<DriverDevMode>(input);
+    AcceptedDevMode accepted = input.size() == sizeof given && given.Private.IsOurs()
+                                   ? AcceptedDevMode{given, given.Public.dmYResolution}
+                                   : NormalizeDevMode(input, printer);
+    DEVMODEW& publicPart = accepted.DevMode.Public;
+    publicPart.dmSize = std::min<WORD>(publicPart.dmSize, sizeof publicPart);
+    publicPart.dmDriverExtra = std::min<WORD>(publicPart.dmDriverExtra, sizeof accepted.DevMode.Private);
+    return accepted;
 }
 
-DriverDevMode ReadStoredDevMode(const SpoolerPrinter& printer)
+AcceptedDevMode ReadStoredDevMode(const SpoolerPrinter& printer)
 {
     const auto printerInfo = GetPrinterAlloc<PRINTER_INFO_8W>(printer.Handle(), 8);
     const DEVMODEW* ofPrinter = DevModeOf(printerInfo);

@@ -110,7 +110,8 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
     *outputSize = 0;
     *output = nullptr;
     return WhileBound([&] {
-        DriverDevMode* devMode = CopyForCaller(AcceptDevMode(InputBytes(input, inputSize), binding_->Printer));
+        const AcceptedDevMode accepted = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer);
+        DriverDevMode* devMode = CopyForCaller(accepted.DevMode);
         if (!devMode)
             return E_OUTOFMEMORY;
         // The device mode is the caller's from here on, also when a handler fails.
@@ -120,7 +121,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
 
         // Taken in once for all the handlers, so that a failure here is answered as a handler's would be.
         ProviderCall call(binding_->Model, DeclareNamespaces::No, *ticket);
-        call.SetGivenYResolution(devMode->Public.dmYResolution);
+        call.SetDotsYResolution(accepted.DotsYResolution);
         for (const UniqueHandler& handler : handlers_)
             Check(handler->PrintTicketToDevMode(call, *devMode));
         SyncMedium(*devMode);
@@ -133,7 +134,7 @@ HRESULT CPrintTicketProvider::ConvertDevModeToPrintTicket(ULONG inputSize, DEVMO
     if (!input || !ticket)
         return E_POINTER;
     return WhileBound([&] {
-        const DriverDevMode devMode = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer);
+        const AcceptedDevMode devMode = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer);
         ProviderCall call = TakeInTicket(binding_->Model, DeclareNamespaces::Yes, *ticket);
         WriteTicket(call, devMode);
         return S_OK;
@@ -179,17 +180,18 @@ void CPrintTicketProvider::SyncMedium(DriverDevMode& devMode) const
     SyncConvertedJobHeader(devMode, {binding.Printer, *model, labels, binding.Info.DefaultPaperId()});
 }
 
-void CPrintTicketProvider::WriteTicket(ProviderCall& call, const DriverDevMode& devMode) const
+void CPrintTicketProvider::WriteTicket(ProviderCall& call, const AcceptedDevMode& devMode) const
 {
+    call.SetDotsYResolution(devMode.DotsYResolution);
     for (const UniqueHandler& handler : handlers_)
-        Check(handler->DevModeToPrintTicket(call, devMode));
+        Check(handler->DevModeToPrintTicket(call, devMode.DevMode));
     Check(CCropPrintFixup::Apply(call));
 }
 
 // The ticket comes with the call that wrote it, so that the capabilities need not load the media again.
 ProviderCall CPrintTicketProvider::CreateDefaultPrintTicket() const
 {
-    const DriverDevMode devMode = [&] {
+    const AcceptedDevMode devMode = [&] {
         try {
             return ReadStoredDevMode(binding_->Printer);
         } catch (const std::bad_alloc&) {

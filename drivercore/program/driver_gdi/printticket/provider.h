@@ -3,6 +3,7 @@
 
 #include "core/base/handles.h"
 #include "printticket/com_base.h"
+#include "printticket/dev_mode_intake.h"
 #include "printticket/handlers/handlers.h"
 
 class CPrintTicketProvider final : public CComBase<IPrintTicketProvider, IID_IPrintTicketProvider> {
@@ -36,7 +37,7 @@ private:
     HRESULT WhileBound(Body&& body) noexcept;
 
     void SyncMedium(DriverDevMode& devMode) const;
-    void WriteTicket(ProviderCall& call, const DriverDevMode& devMode) const;
+    void WriteTicket(ProviderCall& call, const AcceptedDevMode& devMode) const;
     ProviderCall CreateDefaultPrintTicket() const;
     DomDocument WriteCapabilities(ProviderCall& call) const;
 

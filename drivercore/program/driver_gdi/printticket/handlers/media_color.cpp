@@ -76,9 +76,7 @@ std::uint32_t WholeMetresToDots(std::int32_t microns, int dpi)
 class CMediaColorHandler final : public CFeatureHandlerT<MediaColorRecord> {
     MediaColorRecord DevModeToRecord(ProviderCall& call, const DriverDevMode& devMode) const override
     {
-        // By now the resolution handler may have rewritten dmYResolution; the reel's dots are still counted at the
-        // one that the device mode came with.
-        const int dpi = call.GivenYResolution().value_or(devMode.Public.dmYResolution);
+        const int dpi = call.DotsYResolution().value_or(devMode.Public.dmYResolution);
         const PrivateDevMode& settings = devMode.Private;
         return {
             RowOfNibble(settings.InkColor & 0xF, kColorantRows),

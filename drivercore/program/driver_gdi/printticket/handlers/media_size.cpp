@@ -28,7 +28,8 @@ class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
         const auto& [publicPart, settings] = devMode;
         MediaSizeSettings record;
         record.Set(MediumOf(devMode, call.AllMedia()), settings.LabelLength * kMicronsPerTenthMm,
-                   DotsToTenthMm(settings.Feed, publicPart.dmYResolution) * kMicronsPerTenthMm);
+                   DotsToTenthMm(settings.Feed, call.DotsYResolution().value_or(publicPart.dmYResolution)) *
+                       kMicronsPerTenthMm);
         record.OrientationIndex = publicPart.dmOrientation == DMORIENT_LANDSCAPE ? kLandscapeRow : kPortraitRow;
         record.RotateIndex = settings.RotateDegree == kRotatedDegrees ? kOnRow : kOffRow;
         record.UnitIndex = settings.Unit == LengthUnit::Inch ? kInchRow : kMillimetreRow;

@@ -15,11 +15,11 @@ public:
     const ModelCapabilities& Model() const { return model_; }
     CPrintSchemaDocument& Ticket() { return ticket_; }
 
-    // A ticket converted onto a device mode may change its dmYResolution before a later handler reads the lengths
-    // in dots that the device mode came with, at the resolution that it came with.
-    void SetGivenYResolution(int dpi) { givenYResolution_ = dpi; }
-    // Nothing when the call converts no ticket onto a device mode.
-    std::optional<int> GivenYResolution() const { return givenYResolution_; }
+    // The resolution at which the lengths in dots of the call's device mode were counted. A public part laid over
+    // the printer's device mode, or a ticket converted onto it, may change dmYResolution before a handler reads them.
+    void SetDotsYResolution(int dpi) { dotsYResolution_ = dpi; }
+    // Nothing when the call has no device mode.
+    std::optional<int> DotsYResolution() const { return dotsYResolution_; }
 
     // Loaded afresh when first asked for.
     const MediaList& AllMedia();
@@ -33,7 +33,7 @@ public:
 private:
     const ModelCapabilities& model_;
     CPrintSchemaDocument ticket_;
-    std::optional<int> givenYResolution_;
+    std::optional<int> dotsYResolution_;
     bool mediaLoaded_ = false;
     std::optional<BuiltInMediaList> builtInMedia_;
     bool ticketMediaRead_ = false;
