@@ -162,6 +162,41 @@ TEST(RoundTrip, KeepsEveryQualityWithItsLengthAndFeed)
     }
 }
 
+TEST(RoundTrip, KeepsTheRotationAndQualityThatATicketDoesNotMention)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const struct {
+        short Y;
+        std::uint8_t QualityMode;
+    } qualities[] = {{600, 0}, {300, 0}, {300, 1}}; // High, Draft and Normal on 300 dpi
+    for (const std::string& content :
+         {std::string(), Pick("psk:PageOrientation", "psk:Landscape"), Parameter("psk:JobCopiesAllDocuments", "3")}) {
+        for (const auto& [y, qualityMode] : qualities) {
+            SCOPED_TRACE(testing::Message() << content << ' ' << y << ' ' << +qualityMode);
+            DriverDevMode devMode = printer.Defaults;
+            devMode.Private.RotateDegree = 180;
+            devMode.Public.dmYResolution = y;
+            devMode.Private.QualityMode = qualityMode;
+            const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(content), devMode);
+            EXPECT_EQ(converted.Private.RotateDegree, 180);
+            EXPECT_EQ(converted.Public.dmYResolution, y);
+            EXPECT_EQ(converted.Private.QualityMode, qualityMode);
+        }
+    }
+}
+
+TEST(RoundTrip, KeepsTheRotationAlsoWhereTheTicketsHaveNoWordForIt)
+{
+    for (const wchar_t* model : kSampleModels) {
+        SCOPED_TRACE(testing::Message() << model);
+        const BoundPrinter printer(model);
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Private.RotateDegree = 180;
+        const DomDocument ticket = printer.Provider.ToTicket(devMode);
+        EXPECT_EQ(printer.Provider.ToDevMode(ticket, devMode).Private.RotateDegree, 180);
+    }
+}
+
 TEST(RoundTrip, ConvertingOrValidatingAgainChangesNoValueOnAnyMedium)
 {
     for (const wchar_t* model : kSampleModels) {

@@ -143,7 +143,7 @@ TEST(Settings, KeepTheReelsLengthWhateverQualityATicketAsksFor)
     } cases[] = {
         {300, 295275, high, 600, 590551, "25000000"},
         {600, 590551, Pick("psk:PageOutputQuality", "psk:Normal"), 300, 295275, "25000000"},
-        {600, 590551, Pick("psk:PageOrientation", "psk:Landscape"), 300, 295275, "25000000"},
+        {600, 590551, Pick("psk:PageOrientation", "psk:Landscape"), 600, 590551, "25000000"},
         {600, 590551, high, 600, 590551, "25000000"},
         {300, 295275, high + Parameter("kqpsk:JobRollReelLength", "30000000"), 600, 708661, "30000000"},
     };

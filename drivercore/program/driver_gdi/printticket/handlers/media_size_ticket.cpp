@@ -145,8 +145,6 @@ HRESULT ReadMediaSizeFromTicket(const CPrintSchemaDocument& ticket, MediaSizeSet
     const bool mediumAsGiven = ReadPageMediaSize(ticket, settings, list) == S_OK;
     const bool hasOrientation = ReadOption(ticket, kOrientation, settings.OrientationIndex) != S_FALSE;
     const bool hasRotation = ReadOption(ticket, kRotateImage, settings.RotateIndex) != S_FALSE;
-    if (!hasRotation)
-        settings.RotateIndex = kOffRow;
     const bool hasUnit = ReadOption(ticket, kUnit, settings.UnitIndex) != S_FALSE;
 
     const auto paperType = ticket.GetValue(ticket.NewQuery().AppendProperty(kMediaSizeData).AppendProperty(kPaperType));

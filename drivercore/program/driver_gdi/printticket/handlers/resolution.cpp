@@ -106,7 +106,7 @@ bool ReadPageResolution(const CPrintSchemaDocument& ticket, const ResolutionList
     return false;
 }
 
-// Whether the ticket has a quality.
+// Whether the ticket has a quality. Without one the record's stays.
 bool ReadQuality(const CPrintSchemaDocument& ticket, const ModelCapabilities& model, OptionRow& quality)
 {
     PickOneFeature readable = kQuality;
@@ -114,13 +114,15 @@ bool ReadQuality(const CPrintSchemaDocument& ticket, const ModelCapabilities& mo
         if (!readable.Options[row].IsOffered(model))
             readable.Options[row] = {};
     }
-    if (ReadOption(ticket, readable, quality) != S_FALSE)
-        return true;
-    if (model.IsSupported(Feature::QualityPriority))
-        quality = kBetterQuality;
-    else if (model.IsSupported(Feature::StandardQuality))
-        quality = kStandard;
-    return false;
+    return ReadOption(ticket, readable, quality) != S_FALSE;
+}
+
+// The quality that a ticket without one is given in validation.
+OptionRow DefaultQuality(const ModelCapabilities& model)
+{
+    if (model.IsSupported(Feature::QualityPriority) || !model.IsSupported(Feature::StandardQuality))
+        return kBetterQuality;
+    return kStandard;
 }
 
 // Whether nothing had to be defaulted.
@@ -209,7 +211,7 @@ class CResolutionHandler final : public CFeatureHandlerT<ResolutionRecord> {
 
     std::optional<ResolutionRecord> FindConflict(ProviderCall& call) const override
     {
-        ResolutionRecord record;
+        ResolutionRecord record{.Quality = DefaultQuality(call.Model())};
         if (ReadResolution(call.Ticket(), record, call.Model()))
             return std::nullopt;
         return record;
