@@ -3,6 +3,7 @@
 #include "tests/printticket/ticket_support.h"
 #include "tests/support/guarded_buffer.h"
 #include "tests/support/method_table.h"
+#include "tests/support/raw_model.h"
 
 #include <algorithm>
 #include <functional>
@@ -175,6 +176,38 @@ TEST(Provider, NeverHandsOutSizesBeyondTheDeviceMode)
         EXPECT_EQ(output.Public.dmSize + output.Public.dmDriverExtra, sizesOut);
         EXPECT_EQ(printer.Provider->ConvertDevModeToPrintTicket(sizeof input, &input.Public, MakeTicket()), result);
     }
+}
+
+TEST(Provider, RefusesAShortDeviceModeWhateverTheTicketHolds)
+{
+    const BoundPrinter printer(kDesktopModel);
+    const struct {
+        WORD Size, Extra;
+        HRESULT Result;
+    } cases[] = {{219, 340, E_INVALIDARG}, {220, 0, E_INVALIDARG}, {220, 340, E_FAIL}};
+    for (const auto& [size, extra, result] : cases) {
+        DriverDevMode input = printer.Defaults;
+        input.Public.dmSize = size;
+        input.Public.dmDriverExtra = extra;
+        for (const DomDocument& notATicket : {CreateDocument(), ParseDocument(L"<PrintTicket/>")}) {
+            DriverDevMode output;
+            EXPECT_EQ(printer.Provider.TryToDevMode(notATicket, sizeof input, &input.Public, output), result)
+                << size << ' ' << extra;
+        }
+    }
+}
+
+TEST(Provider, FindsTheMediumMissingBeforeLookingAtTheTicket)
+{
+    const BoundPrinter printer(kDesktopModel);
+    RawModel model(printer);
+    model.Block.DefaultPaperId = 9;
+    model.Publish();
+    const TicketProvider provider(printer.Module(), printer.Handle());
+    DriverDevMode input = printer.Defaults;
+    input.Public.dmPaperSize = 9;
+    DriverDevMode output;
+    EXPECT_EQ(provider.TryToDevMode(ParseDocument(L"<PrintTicket/>"), sizeof input, &input.Public, output), E_POINTER);
 }
 
 // Counts down the calls of createNode and fails the n-th.

@@ -30,7 +30,11 @@ T* CopyForCaller(const T& value)
 // The provider's own taking in of a ticket, which fails with E_FAIL whatever went wrong.
 ProviderCall TakeInTicket(const ModelCapabilities& model, DeclareNamespaces declare, IXMLDOMDocument2& ticket)
 {
-    return FailingAs(E_FAIL, [&] { return ProviderCall(model, declare, ticket); });
+    return FailingAs(E_FAIL, [&] {
+        ProviderCall call(model, declare, ticket);
+        call.Ticket();
+        return call;
+    });
 }
 
 } // namespace
@@ -119,7 +123,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
         *output = &devMode->Public;
         devMode->Public.dmDriverVersion = kDriverVersion;
 
-        // Taken in once for all the handlers, so that a failure here is answered as a handler's would be.
+        // Taken in by the first handler that reads it, once for all, and a failure is answered as that handler's.
         ProviderCall call(binding_->Model, DeclareNamespaces::No, *ticket);
         call.SetDotsYResolution(accepted.DotsYResolution);
         for (const UniqueHandler& handler : handlers_)

@@ -2,6 +2,13 @@
 
 #include "printticket/handlers/media_size_ticket.h"
 
+CPrintSchemaDocument& ProviderCall::Ticket()
+{
+    if (!ticket_)
+        ticket_.emplace(declare_, source_);
+    return *ticket_;
+}
+
 const MediaList& ProviderCall::AllMedia()
 {
     if (!std::exchange(mediaLoaded_, true))
@@ -20,7 +27,7 @@ const std::optional<MediaSizeSettings>& ProviderCall::TicketMedia()
 {
     if (!std::exchange(ticketMediaRead_, true)) {
         MediaSizeSettings settings;
-        if (SUCCEEDED(Attempt([&] { return ReadMediaSizeFromTicket(ticket_, settings, AllMedia()); })))
+        if (SUCCEEDED(Attempt([&] { return ReadMediaSizeFromTicket(Ticket(), settings, AllMedia()); })))
             ticketMedia_ = std::move(settings);
     }
     return ticketMedia_;

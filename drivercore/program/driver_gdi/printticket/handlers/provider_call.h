@@ -8,12 +8,13 @@
 class ProviderCall {
 public:
     ProviderCall(const ModelCapabilities& model, DeclareNamespaces declare, IXMLDOMDocument2& ticket)
-        : model_(model), ticket_(declare, ticket)
+        : model_(model), declare_(declare), source_(ticket)
     {
     }
 
     const ModelCapabilities& Model() const { return model_; }
-    CPrintSchemaDocument& Ticket() { return ticket_; }
+    // Taken in when first asked for, so that a handler refuses a device mode before it looks at the ticket.
+    CPrintSchemaDocument& Ticket();
 
     // The resolution at which the lengths in dots of the call's device mode were counted. A public part laid over
     // the printer's device mode, or a ticket converted onto it, may change dmYResolution before a handler reads them.
@@ -32,7 +33,9 @@ public:
 
 private:
     const ModelCapabilities& model_;
-    CPrintSchemaDocument ticket_;
+    DeclareNamespaces declare_;
+    IXMLDOMDocument2& source_;
+    std::optional<CPrintSchemaDocument> ticket_;
     std::optional<int> dotsYResolution_;
     bool mediaLoaded_ = false;
     std::optional<BuiltInMediaList> builtInMedia_;
