@@ -138,4 +138,34 @@ TEST(OtherConverter, BringsEveryMediumBackWithItsLengthFeedAndJobHeader)
     }
 }
 
+TEST(OtherConverter, LeavesTheQualityAndRotationThatItsTicketsDoNotCarry)
+{
+    const struct {
+        const wchar_t* Model;
+        short X, Y;
+        std::uint8_t QualityMode;
+    } cases[] = {{kDesktopModel, 300, 600, 0},
+                 {kDesktopModel, 300, 300, 0},
+                 {kTapeModel, 360, 720, 0},
+                 {kShippingModel, 203, 203, 1},
+                 {kReelModel, 300, 300, 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.X << 'x' << row.Y << ' ' << +row.QualityMode);
+        const BoundPrinter printer(row.Model);
+        const OtherConverter other(printer);
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Public.dmPrintQuality = row.X;
+        devMode.Public.dmYResolution = row.Y;
+        devMode.Private.QualityMode = row.QualityMode;
+        devMode.Private.RotateDegree = 180;
+        DEVMODEW publicPart = devMode.Public;
+        publicPart.dmDriverExtra = 0;
+        const DriverDevMode converted = printer.Provider.ToDevMode(other.ToTicket(publicPart), devMode);
+        EXPECT_EQ(converted.Public.dmPrintQuality, row.X);
+        EXPECT_EQ(converted.Public.dmYResolution, row.Y);
+        EXPECT_EQ(converted.Private.QualityMode, row.QualityMode);
+        EXPECT_EQ(converted.Private.RotateDegree, 180);
+    }
+}
+
 } // namespace
