@@ -135,6 +135,13 @@ TEST(OtherConverter, BringsEveryMediumBackWithItsLengthFeedAndJobHeader)
                       std::tuple(+devMode.Private.MediaIndex, +devMode.Private.JobHeader.JobPaperId,
                                  +devMode.Private.JobHeader.JobSplitCount, +devMode.Private.JobHeader.JobLength));
         }
+        // And the device modes that its own tickets make, in each quality and crop mode.
+        for (const auto& [choice, paper, devMode] : EveryMediumQualityAndCropMode(printer)) {
+            SCOPED_TRACE(testing::Message() << model << ' ' << choice);
+            DEVMODEW publicPart = devMode.Public;
+            publicPart.dmDriverExtra = 0;
+            ExpectSameMedium(printer.Provider.ToDevMode(other.ToTicket(publicPart), devMode), devMode);
+        }
     }
 }
 

@@ -224,6 +224,23 @@ TEST(RoundTrip, ConvertingOrValidatingAgainChangesNoValueOnAnyMedium)
     }
 }
 
+TEST(RoundTrip, BringsEveryMediumBackInEachQualityAndCropMode)
+{
+    for (const wchar_t* model : kSampleModels) {
+        const BoundPrinter printer(model);
+        const Carried carried = OptionsOf(printer.Provider.Capabilities(), "kqpsk:PageRotateImage").empty()
+                                    ? Carried::WhatTicketsCarryWithoutRotation
+                                    : Carried::WhatTicketsCarry;
+        for (const auto& [choice, paper, devMode] : EveryMediumQualityAndCropMode(printer)) {
+            SCOPED_TRACE(testing::Message() << model << ' ' << choice);
+            EXPECT_EQ(devMode.Public.dmPaperSize, paper);
+            const DomDocument ticket = printer.Provider.ToTicket(devMode);
+            ExpectSameMedium(printer.Provider.ToDevMode(ticket, devMode), devMode);
+            ExpectSameMedium(printer.Provider.ToDevMode(ticket, printer.Defaults), devMode, carried);
+        }
+    }
+}
+
 TEST(RoundTrip, ReplacesEveryCopyOfAValueThatItRewrites)
 {
     const BoundPrinter printer(kDesktopModel);

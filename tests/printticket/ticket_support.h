@@ -5,6 +5,7 @@
 #include "tools/ticket_client/ticket_provider.h"
 
 #include <map>
+#include <vector>
 
 class BoundPrinter : public TestPrinter {
 public:
@@ -34,3 +35,24 @@ void ExpectValues(IXMLDOMDocument2* document, const Values& expected);
 
 // The texts of the nodes that an XPath query with the prefix psf finds, joined with blanks.
 std::string Select(IXMLDOMDocument2* document, const std::string& query);
+
+// The options that the capabilities offer for a feature, in their order.
+std::vector<std::string> OptionsOf(IXMLDOMDocument2* capabilities, const std::string& feature);
+// The ids of the media that the capabilities offer.
+std::vector<short> OfferedMedia(IXMLDOMDocument2* capabilities);
+
+// Expects the medium, length, feed, rotation, resolution, crop settings and job header of a device mode; a
+// conversion onto another device mode takes only what tickets carry: neither the kind of crop label nor what crop
+// printing put aside, and no rotation on a model whose tickets have no word for it.
+enum class Carried { Everything, WhatTicketsCarry, WhatTicketsCarryWithoutRotation };
+void ExpectSameMedium(const DriverDevMode& converted, const DriverDevMode& expected,
+                      Carried carried = Carried::Everything);
+
+// The device mode that the driver makes for each medium that a printer offers, in each quality and crop mode that
+// it offers: a ticket that names them converted onto the printer's default, turned by 180 degrees.
+struct MadeDevMode {
+    std::string Choice;
+    short Paper;
+    DriverDevMode DevMode;
+};
+std::vector<MadeDevMode> EveryMediumQualityAndCropMode(const BoundPrinter& printer);
