@@ -130,10 +130,17 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
         const char* Name;
         const char* Microns;
         bool ThroughDevMode;
+        std::uint32_t LengthDots[4]; // the default medium's, 200 mm on the reel and 100 mm on the desktop model
     } cases[] = {
-        {kReelModel, "kqpsk:JobRollReelLength", "25000000", true},
-        {kDesktopModel, "kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000", false},
+        {kReelModel, "kqpsk:JobRollReelLength", "25000000", true, {2362, 1181, 2362, 4724}},
+        {kDesktopModel, "kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000", false, {1181, 591, 1181, 2362}},
     };
+    // The resolution that the caller's public part gives the converted device mode, with its lengths at it.
+    const struct {
+        short CallerDpi, Dpi;
+        std::uint32_t Reel;
+        int Feed;
+    } resolutions[] = {{0, 300, 295275, 118}, {150, 150, 147637, 59}, {300, 300, 295275, 118}, {600, 600, 590551, 236}};
     for (const auto& row : cases) {
         const BoundPrinter printer(row.Model);
         DriverDevMode stored = printer.Defaults;
@@ -141,7 +148,8 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
         stored.Private.TapeLength = 295275;
         stored.Private.Feed = 118;
         printer.Store(stored);
-        for (const short dpi : {0, 150, 300, 600}) {
+        for (std::size_t index = 0; index < std::size(resolutions); ++index) {
+            const auto& [dpi, outputDpi, reel, feed] = resolutions[index];
             SCOPED_TRACE(testing::Message() << row.Name << ' ' << dpi);
             DEVMODEW caller = printer.Defaults.Public;
             caller.dmYResolution = dpi;
@@ -149,11 +157,20 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
             const DomDocument ticket = MakeTicket();
             ASSERT_EQ(printer.Provider->ConvertDevModeToPrintTicket(sizeof caller, input.As<DEVMODEW>(), ticket), S_OK);
             ExpectValues(ticket, {{row.Name, row.Microns}});
-            if (!row.ThroughDevMode)
-                continue;
+
+            // An empty ticket converted onto the caller's device mode keeps the stored lengths, counted at the
+            // resolution that it ends with, and so does the job header.
             DriverDevMode output;
             ASSERT_EQ(printer.Provider.TryToDevMode(MakeTicket(), sizeof caller, input.As<DEVMODEW>(), output), S_OK);
-            ExpectValues(printer.Provider.ToTicket(output), {{row.Name, row.Microns}});
+            const PrivateDevMode& settings = output.Private;
+            const JobHeader& header = settings.JobHeader;
+            EXPECT_EQ(std::tuple(output.Public.dmYResolution, +settings.TapeLength, +settings.Feed, +settings.Length),
+                      std::tuple(outputDpi, reel, feed, row.LengthDots[index]));
+            EXPECT_EQ(std::tuple(+header.Tape.JobTapeLength, +header.JobFeed, +header.JobLength),
+                      std::tuple(reel, feed, row.LengthDots[index]))
+                << "the job header";
+            if (row.ThroughDevMode)
+                ExpectValues(printer.Provider.ToTicket(output), {{row.Name, row.Microns}});
         }
     }
 }

@@ -162,6 +162,46 @@ TEST(RoundTrip, KeepsEveryQualityWithItsLengthAndFeed)
     }
 }
 
+TEST(RoundTrip, KeepsTheReelAndTheFeedThroughAMergeAfterHighAndDraft)
+{
+    // A reel of 25 m and a feed of 10 mm, counted at each resolution.
+    const struct {
+        const wchar_t* Model;
+        const char* Quality;
+        short Y;
+        std::uint32_t Reel;
+        int Feed;
+        std::uint32_t MergedReel;
+        int MergedFeed;
+    } cases[] = {
+        {kDesktopModel, "psk:High", 600, 590551, 236, 295276, 118}, // 295275.5 rounds up
+        {kDesktopModel, "psk:Draft", 300, 295275, 118, 295275, 118},
+        {kTapeModel, "psk:High", 720, 708661, 283, 354331, 142},
+        {kTapeModel, "psk:Draft", 180, 177165, 71, 354330, 142},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.Quality);
+        const BoundPrinter printer(row.Model);
+        DriverDevMode stored = printer.Defaults;
+        stored.Private.TapeLength = row.MergedReel;
+        stored.Private.Feed = static_cast<std::uint16_t>(row.MergedFeed);
+        DriverDevMode made = printer.Provider.ToDevMode(Ticket(Pick("psk:PageOutputQuality", row.Quality)), stored);
+        EXPECT_EQ(std::tuple(made.Public.dmYResolution, +made.Private.TapeLength, +made.Private.Feed),
+                  std::tuple(row.Y, row.Reel, row.Feed));
+
+        DriverDevMode merged{};
+        ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &made.Public,
+                                      DM_IN_BUFFER | DM_OUT_BUFFER),
+                  IDOK);
+        const PrivateDevMode& settings = merged.Private;
+        EXPECT_EQ(std::tuple(merged.Public.dmYResolution, +settings.TapeLength, +settings.Feed),
+                  std::tuple(printer.Defaults.Public.dmYResolution, row.MergedReel, row.MergedFeed));
+        EXPECT_EQ(std::tuple(+settings.JobHeader.Tape.JobTapeLength, +settings.JobHeader.JobFeed),
+                  std::tuple(row.MergedReel, row.MergedFeed))
+            << "the job header";
+    }
+}
+
 TEST(RoundTrip, KeepsTheRotationAndQualityThatATicketDoesNotMention)
 {
     const BoundPrinter printer(kDesktopModel);
