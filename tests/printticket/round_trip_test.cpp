@@ -1,3 +1,4 @@
+#include "core/devmode/paper_ids.h"
 #include "tests/printticket/ticket_support.h"
 
 #include <sstream>
@@ -277,6 +278,16 @@ TEST(RoundTrip, BringsEveryMediumBackInEachQualityAndCropMode)
             const DomDocument ticket = printer.Provider.ToTicket(devMode);
             ExpectSameMedium(printer.Provider.ToDevMode(ticket, devMode), devMode);
             ExpectSameMedium(printer.Provider.ToDevMode(ticket, printer.Defaults), devMode, carried);
+            // A merge, which counts at the model's own resolution, makes the same of it; only it gives the short
+            // reel its own limit, which a ticket leaves as the device mode had it.
+            if (devMode.Public.dmYResolution == printer.Defaults.Public.dmYResolution && paper != kShortReelPaperId) {
+                DriverDevMode given = devMode;
+                DriverDevMode merged{};
+                ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
+                                              DM_IN_BUFFER | DM_OUT_BUFFER),
+                          IDOK);
+                ExpectSameMedium(merged, devMode);
+            }
         }
     }
 }

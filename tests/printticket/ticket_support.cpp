@@ -194,8 +194,7 @@ std::vector<MadeDevMode> EveryMediumQualityAndCropMode(const BoundPrinter& print
                 DriverDevMode base = printer.Defaults;
                 base.Private.RotateDegree = 180;
                 base.Private.CropPrint = before;
-                const std::string content = Pick("psk:PageMediaSize", "kqpsk:CustomMediaSize" + std::to_string(paper)) +
-                                            Pick("psk:PageOutputQuality", quality) +
+                const std::string content = Medium(paper, "62000", "5000") + Pick("psk:PageOutputQuality", quality) +
                                             (option ? Pick("kqpsk:PageCropPrint", option) : "");
                 made.push_back({std::to_string(paper) + ' ' + quality + ' ' + name, paper,
                                 printer.Provider.ToDevMode(Ticket(content), base)});

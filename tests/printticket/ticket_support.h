@@ -49,7 +49,8 @@ void ExpectSameMedium(const DriverDevMode& converted, const DriverDevMode& expec
                       Carried carried = Carried::Everything);
 
 // The device mode that the driver makes for each medium that a printer offers, in each quality and crop mode that
-// it offers: a ticket that names them converted onto the printer's default, turned by 180 degrees.
+// it offers: a ticket that names them, with a length of 62 mm and a feed of 5 mm that only a medium of free length
+// takes, converted onto the printer's default, turned by 180 degrees.
 struct MadeDevMode {
     std::string Choice;
     short Paper;
