@@ -130,17 +130,35 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
         const char* Name;
         const char* Microns;
         bool ThroughDevMode;
-        std::uint32_t LengthDots[4]; // the default medium's, 200 mm on the reel and 100 mm on the desktop model
+        // At each of the caller's resolutions, the quality of its ticket and the resolution that the converted device
+        // mode has: the caller's where the model has a quality for it. With it the reel, the feed and the default
+        // medium's length, 200 mm on the reel model and 100 mm on the desktop one.
+        struct {
+            const char* Quality;
+            short Dpi;
+            std::uint32_t Reel;
+            int Feed;
+            std::uint32_t Length;
+        } Converted[4];
     } cases[] = {
-        {kReelModel, "kqpsk:JobRollReelLength", "25000000", true, {2362, 1181, 2362, 4724}},
-        {kDesktopModel, "kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000", false, {1181, 591, 1181, 2362}},
+        {kReelModel,
+         "kqpsk:JobRollReelLength",
+         "25000000",
+         true,
+         {{"psk:Normal", 300, 295275, 118, 2362},
+          {"psk:Normal", 300, 295275, 118, 2362},
+          {"psk:Normal", 300, 295275, 118, 2362},
+          {"psk:Normal", 300, 295275, 118, 2362}}},
+        {kDesktopModel,
+         "kqpsk:PageMediaSizeMediaSizeHeightOffset",
+         "10000",
+         false,
+         {{"psk:Draft", 300, 295275, 118, 1181},
+          {"psk:Draft", 300, 295275, 118, 1181},
+          {"psk:Draft", 300, 295275, 118, 1181},
+          {"psk:High", 600, 590551, 236, 2362}}},
     };
-    // The resolution that the caller's public part gives the converted device mode, with its lengths at it.
-    const struct {
-        short CallerDpi, Dpi;
-        std::uint32_t Reel;
-        int Feed;
-    } resolutions[] = {{0, 300, 295275, 118}, {150, 150, 147637, 59}, {300, 300, 295275, 118}, {600, 600, 590551, 236}};
+    const short callerDpis[] = {0, 150, 300, 600};
     for (const auto& row : cases) {
         const BoundPrinter printer(row.Model);
         DriverDevMode stored = printer.Defaults;
@@ -148,15 +166,16 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
         stored.Private.TapeLength = 295275;
         stored.Private.Feed = 118;
         printer.Store(stored);
-        for (std::size_t index = 0; index < std::size(resolutions); ++index) {
-            const auto& [dpi, outputDpi, reel, feed] = resolutions[index];
+        for (std::size_t index = 0; index < std::size(callerDpis); ++index) {
+            const short dpi = callerDpis[index];
+            const auto& [quality, outputDpi, reel, feed, length] = row.Converted[index];
             SCOPED_TRACE(testing::Message() << row.Name << ' ' << dpi);
             DEVMODEW caller = printer.Defaults.Public;
             caller.dmYResolution = dpi;
             const GuardedBuffer input(BytesOf(caller));
             const DomDocument ticket = MakeTicket();
             ASSERT_EQ(printer.Provider->ConvertDevModeToPrintTicket(sizeof caller, input.As<DEVMODEW>(), ticket), S_OK);
-            ExpectValues(ticket, {{row.Name, row.Microns}});
+            ExpectValues(ticket, {{row.Name, row.Microns}, {"psk:PageOutputQuality", quality}});
 
             // An empty ticket converted onto the caller's device mode keeps the stored lengths, counted at the
             // resolution that it ends with, and so does the job header.
@@ -165,9 +184,9 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
             const PrivateDevMode& settings = output.Private;
             const JobHeader& header = settings.JobHeader;
             EXPECT_EQ(std::tuple(output.Public.dmYResolution, +settings.TapeLength, +settings.Feed, +settings.Length),
-                      std::tuple(outputDpi, reel, feed, row.LengthDots[index]));
+                      std::tuple(outputDpi, reel, feed, length));
             EXPECT_EQ(std::tuple(+header.Tape.JobTapeLength, +header.JobFeed, +header.JobLength),
-                      std::tuple(reel, feed, row.LengthDots[index]))
+                      std::tuple(reel, feed, length))
                 << "the job header";
             if (row.ThroughDevMode)
                 ExpectValues(printer.Provider.ToTicket(output), {{row.Name, row.Microns}});

@@ -86,9 +86,11 @@ OptionRow QualityOf(const DriverDevMode& devMode, const ModelCapabilities& model
 {
     const int defaultY = model.Model().DefaultYResolution();
     const std::uint8_t mode = devMode.Private.QualityMode;
-    if (devMode.Public.dmYResolution == 2 * defaultY)
-        return model.IsSupported(Feature::FineFeedStep) ? kHighWithPriorities : kHigh;
-    if (devMode.Public.dmYResolution == defaultY / 2)
+    // A resolution that a caller's public part brought reads as a quality only where the model has that quality.
+    const OptionRow high = model.IsSupported(Feature::FineFeedStep) ? kHighWithPriorities : kHigh;
+    if (devMode.Public.dmYResolution == 2 * defaultY && kQuality.Options[high].IsOffered(model))
+        return high;
+    if (devMode.Public.dmYResolution == defaultY / 2 && kQuality.Options[kHalfResolution].IsOffered(model))
         return kHalfResolution;
     if (Supports<Feature::QualityPriority, Feature::SpeedPriority>(model))
         return mode == 0 ? kSpeed : kBetterQuality;
