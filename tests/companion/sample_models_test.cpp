@@ -196,10 +196,16 @@ TEST_F(DataFile, IsRefusedForAnyMistake)
     EXPECT_EQ(told, "");
 }
 
-// Each of these would be read, but the driver would then print or offer something else than the file says.
+// Each of these says why: a value that does not fit its key, or what the driver would print or offer otherwise
+// than the file says.
 TEST_F(DataFile, IsRefusedWithTheReasonForWhatTheDriverCannotServe)
 {
     const std::string original = ReadWholeFile(printer.DataFile());
+    std::string umlauts; // 31 characters in 62 bytes
+    for (int count = 0; count < 31; ++count)
+        umlauts += "\xC3\xBC";
+    const std::string inchNameReason =
+        "a medium's inch-name is longer than 63 characters: \"3\" roll" + std::string(57, '!') + "\"";
     const struct {
         std::vector<std::pair<std::string, std::string>> Edits;
         const char* Reason;
@@ -223,10 +229,21 @@ TEST_F(DataFile, IsRefusedWithTheReasonForWhatTheDriverCannotServe)
          "a model with crop-print needs a medium 472 flagged crop-print-only"},
         {{{"[medium]\nid = 472", "[medium]\nid = 473"}},
          "a model with crop-print needs a medium 472 flagged crop-print-only"},
+        {{{"name = Corvane LP-420", "name = Corvane LP-420" + std::string(17, '!')}}, nullptr},
+        {{{"name = Corvane LP-420", "name = Corvane LP-420" + std::string(18, '!')}},
+         "the model's name is longer than 31 characters: \"Corvane LP-420!!!!!!!!!!!!!!!!!!\""},
         {{{"name = 76 mm roll", "name = 76 mm roll" + std::string(21, '!')}}, nullptr},
-        {{{"name = 76 mm roll", "name = 76 mm roll" + std::string(22, '!')}}, "it is not a complete"},
+        {{{"name = 76 mm roll", "name = 76 mm roll" + std::string(22, '!')}},
+         "a medium's name is longer than 31 characters: \"76 mm roll!!!!!!!!!!!!!!!!!!!!!!\""},
+        {{{"name = 76 mm roll", "name = " + umlauts}}, nullptr},
+        {{{"name = 76 mm roll", "name = 76 mm \xFF roll"}}, "it is not a complete"},
         {{{"inch-name = 3\" roll", "inch-name = 3\" roll" + std::string(56, '!')}}, nullptr},
-        {{{"inch-name = 3\" roll", "inch-name = 3\" roll" + std::string(57, '!')}}, "it is not a complete"},
+        {{{"inch-name = 3\" roll", "inch-name = 3\" roll" + std::string(57, '!')}}, inchNameReason.c_str()},
+        {{{"203x203", "203x203 300x300 180x180 360x360 180x360"}}, nullptr},
+        {{{"203x203", "203x203 300x300 180x180 360x360 180x360 360x180"}},
+         "the resolutions are 6 pairs, and a model has at most 5"},
+        {{{"crop-output-paper = 521\n", ""}}, "a model with crop-print needs a crop-output-paper"},
+        {{{"crop-output-paper = 521\n", ""}, {"crop-print ", ""}}, nullptr},
     };
     for (const auto& [edits, reason] : cases) {
         WriteWholeFile(printer.DataFile(), original);

@@ -92,6 +92,15 @@ const Row* Lookup(const Row (&rows)[Count], string_view name)
 
 // ---- Values
 
+[[gnu::format(printf, 2, 3)]] bool Explain(Refusal& refusal, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(refusal.Text, sizeof refusal.Text, format, arguments);
+    va_end(arguments);
+    return false;
+}
+
 string_view Trim(string_view text)
 {
     constexpr string_view kBlanks = " \t\r";
@@ -140,13 +149,6 @@ bool ParseTenthMm(string_view text, std::int16_t& tenthMm)
            Narrow(whole * 10 + tenths, tenthMm);
 }
 
-template <std::size_t Size>
-bool ParseName(string_view text, wchar_t (&field)[Size])
-{
-    const auto size = static_cast<int>(text.size());
-    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, field, Size - 1) != 0;
-}
-
 bool ToDots(std::int64_t tenthMm, int dpi, std::int16_t& dots)
 {
     return Narrow((tenthMm * dpi + 127) / 254, dots);
@@ -162,6 +164,7 @@ struct Draft {
     std::int16_t SideMargin = 0;
     std::int16_t EndMargin = 0;
     bool IsEndless = false;
+    Refusal* Why = nullptr;
 };
 
 enum class Occurs { Once, Optional, Repeated };
@@ -172,14 +175,35 @@ struct Key {
     bool (*Read)(string_view value, Draft& draft);
 };
 
+// The field holds a name and its terminator; a name that does not fit is told apart from one that is not UTF-8.
+template <std::size_t Size>
+bool ReadName(string_view text, wchar_t (&field)[Size], Draft& draft, const char* whose)
+{
+    const auto size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    if (length >= static_cast<int>(Size))
+        return Explain(*draft.Why, "%s is longer than %d characters: \"%.*s\"", whose, static_cast<int>(Size - 1), size,
+                       text.data());
+    return length != 0 && MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, field, Size - 1) != 0;
+}
+
 bool ReadResolutions(string_view value, Draft& draft)
 {
     auto& values = draft.Block.Resolutions;
+    constexpr int kMostPairs = kResolutionValueCount / 2;
+    int pairs = 0;
+    ForEachWord(value, [&](string_view) {
+        ++pairs;
+        return true;
+    });
+    if (pairs > kMostPairs)
+        return Explain(*draft.Why, "the resolutions are %d pairs, and a model has at most %d", pairs, kMostPairs);
+
     std::size_t count = 0;
     return ForEachWord(value, [&](string_view pair) {
         count += 2;
-        return count <= std::size(values) && Parse(TakeUntil(pair, 'x'), values[count - 2]) &&
-               Parse(pair, values[count - 1]) && values[count - 2] != 0 && values[count - 1] != 0;
+        return Parse(TakeUntil(pair, 'x'), values[count - 2]) && Parse(pair, values[count - 1]) &&
+               values[count - 2] != 0 && values[count - 1] != 0;
     });
 }
 
@@ -240,7 +264,7 @@ bool ReadStrips(string_view value, Draft& draft)
 
 // clang-format off
 constexpr Key kModelKeys[] = {
-    {"name", Occurs::Once, [](string_view v, Draft& d) { return ParseName(v, d.Block.ModelName); }},
+    {"name", Occurs::Once, [](string_view v, Draft& d) { return ReadName(v, d.Block.ModelName, d, "the model's name"); }},
     {"id", Occurs::Once, [](string_view v, Draft& d) { return Parse(v, d.Block.ModelId, 16); }},
     {"head-dots", Occurs::Once, ReadHeadWidth},
     {"resolutions", Occurs::Once, ReadResolutions},
@@ -254,8 +278,8 @@ constexpr Key kModelKeys[] = {
 
 constexpr Key kMediumKeys[] = {
     {"id", Occurs::Once, [](string_view v, Draft& d) { return Parse(v, d.Record.PaperId); }},
-    {"name", Occurs::Once, [](string_view v, Draft& d) { return ParseName(v, d.Record.Name); }},
-    {"inch-name", Occurs::Once, [](string_view v, Draft& d) { return ParseName(v, d.Record.DisplayName); }},
+    {"name", Occurs::Once, [](string_view v, Draft& d) { return ReadName(v, d.Record.Name, d, "a medium's name"); }},
+    {"inch-name", Occurs::Once, [](string_view v, Draft& d) { return ReadName(v, d.Record.DisplayName, d, "a medium's inch-name"); }},
     {"kind", Occurs::Once, ReadKind},
     {"width", Occurs::Once, [](string_view v, Draft& d) { return ParseTenthMm(v, d.Record.Width.TenthMm); }},
     {"length", Occurs::Optional, [](string_view v, Draft& d) { return ParseTenthMm(v, d.Record.Length.TenthMm); }},
@@ -275,6 +299,8 @@ constexpr Key kMediumKeys[] = {
 bool CompleteBlock(Draft& draft)
 {
     ModelBlock& block = draft.Block;
+    if (block.HasA(WordA::kCropPrint) && block.DefaultCropOutputSize == 0)
+        return Explain(*draft.Why, "a model with crop-print needs a crop-output-paper");
     block.DefaultYIndex = 1;
     std::int16_t feedDots = 0;
     const bool fits = ToDots(block.DefaultLengthTenthMm, block.DefaultYDpi(), block.DefaultLengthDots) &&
@@ -319,11 +345,11 @@ public:
 
     bool AtEnd() const { return line_.empty(); }
 
-    std::optional<Draft> ReadSection(string_view heading, std::span<const Key> keys)
+    std::optional<Draft> ReadSection(string_view heading, std::span<const Key> keys, Refusal& refusal)
     {
         if (line_ != heading)
             return std::nullopt;
-        Draft draft;
+        Draft draft{.Why = &refusal};
         std::uint32_t seen = 0;
         for (Advance(); !AtEnd() && !line_.starts_with('['); Advance()) {
             const auto key = std::ranges::find(keys, TakeUntil(line_, '='), &Key::Name);
@@ -404,15 +430,6 @@ HeapBlock<Model> Fail(DWORD error)
     return nullptr;
 }
 
-[[gnu::format(printf, 2, 3)]] bool Explain(Refusal& refusal, const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(refusal.Text, sizeof refusal.Text, format, arguments);
-    va_end(arguments);
-    return false;
-}
-
 // What the driver can do with the model follows from rules of its own, which a model has to keep.
 bool IsServable(const Model& model, Refusal& refusal)
 {
@@ -463,7 +480,7 @@ HeapBlock<Model> ParseModelFile(string_view text, Refusal& refusal)
         text.remove_prefix(kByteOrderMark.size());
     Parser parser(text);
 
-    auto header = parser.ReadSection("[model]", kModelKeys);
+    auto header = parser.ReadSection("[model]", kModelKeys, refusal);
     if (!header || !CompleteBlock(*header))
         return Fail(ERROR_INVALID_DATA);
     auto model = AllocateBlock<Model>(sizeof(Model));
@@ -472,7 +489,7 @@ HeapBlock<Model> ParseModelFile(string_view text, Refusal& refusal)
     model->Block = header->Block;
 
     while (!parser.AtEnd()) {
-        auto medium = parser.ReadSection("[medium]", kMediumKeys);
+        auto medium = parser.ReadSection("[medium]", kMediumKeys, refusal);
         if (!medium || !CompleteRecord(*medium, model->Block))
             return Fail(ERROR_INVALID_DATA);
         if (!Append(model, medium->Record))
