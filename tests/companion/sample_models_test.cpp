@@ -1,3 +1,4 @@
+#include "core/base/bytes.h"
 #include "core/base/strings.h"
 #include "core/model/model_capabilities.h"
 #include "core/model/model_data.h"
@@ -118,6 +119,44 @@ TEST(SampleModels, KeepTheirFeaturesAndMediaConsistent)
                 EXPECT_GT(record.LengthBoundDots, 0) << record.PaperId;
             }
         }
+    }
+}
+
+// The model's default feed stands in the job header of the default device mode that the driver hands the spooler,
+// and nowhere else: only where no default-settings file is read over it and the default medium brings no feed of its
+// own. The device mode's own feed does not follow it, and a merge puts that into the header.
+TEST(DefaultFeed, ReachesOnlyTheHeaderOfTheDriversDefaultWhereNoSettingsFileIsRead)
+{
+    const struct {
+        const wchar_t* Model;
+        const char* Line;
+        const wchar_t* RemovedKey;
+        int Feed, JobFeed; // with a default feed of 12.5 mm and without the key
+    } cases[] = {
+        {kDesktopModel, "default-feed = 3", L"JVPFileName", 35, 148},     // a roll at 300 dpi
+        {kTapeModel, "default-feed = 2", L"LabelFormatDatName", 43, 177}, // a tape at 360 dpi
+        {kShippingModel, "default-feed = 3", L"JVPFileName", 24, 24},     // a die-cut label's own feed
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model);
+        const TestPrinter printer(row.Model);
+        const DriverDevMode shipped = printer.DefaultDevMode();
+        printer.EditModel(row.Line, "default-feed = 12.5");
+        EXPECT_TRUE(std::ranges::equal(BytesOf(printer.DefaultDevMode()), BytesOf(shipped)));
+
+        printer.SetSetupValue(row.RemovedKey, nullptr);
+        DriverDevMode given = printer.DefaultDevMode();
+        EXPECT_EQ(std::pair(+given.Private.Feed, +given.Private.JobHeader.JobFeed), std::pair(row.Feed, row.JobFeed));
+        printer.EditModel("default-feed = 12.5", row.Line);
+        DriverDevMode own = printer.DefaultDevMode();
+        own.Private.JobHeader.JobFeed = static_cast<std::uint16_t>(row.JobFeed);
+        EXPECT_TRUE(std::ranges::equal(BytesOf(given), BytesOf(own)));
+
+        DriverDevMode merged{};
+        ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
+                                      DM_IN_BUFFER | DM_OUT_BUFFER),
+                  IDOK);
+        EXPECT_EQ(+merged.Private.JobHeader.JobFeed, row.Feed);
     }
 }
 
