@@ -1,5 +1,6 @@
 #include "core/base/bytes.h"
 #include "resource_module/dialogs/basic_sheet.h"
+#include "resource_module/dialogs/crop_print_sheet.h"
 #include "resource_module/dialogs/document_page.h"
 #include "resource_module/dialogs/main_dialog.h"
 #include "resource_module/dialogs/other_sheet.h"
@@ -398,6 +399,32 @@ TEST_F(ShippingPage, ListsTheMediaThatTheBasicSheetLists)
 TEST_F(ShippingPageInGermany, ListsTheOrdinaryVariants)
 {
     EXPECT_EQ(ListedMedia(), Joined({ordinary, others}));
+}
+
+TEST_F(ShippingPage, LeavesThePaperToTheCropSheetWhileCropPrintingIsOn)
+{
+    input.Public.dmPaperSize = kCropPaperId;
+    input.Private.CropPrint = CropMode::OnProduct;
+    input.Private.CropSave = {.PaperSize = 523,
+                              .Mirror = 1,
+                              .CutRearBlank = 0,
+                              .Halftone = HalftoneMethod::Dither,
+                              .RotateDegree = 180,
+                              .LabelLength = 800,
+                              .Feed = 80};
+    const DriverDevMode result = WorkEmbedded([&] {
+        for (const int id : {IDC_PAGE_MEDIA_LIST, IDC_PAGE_FORMAT_LIST})
+            EXPECT_FALSE(page->Item(id).IsEnabled()) << id;
+        OpenFromPage();
+        GoTo(L"Crop Print");
+        Item(IDC_CROP_ENABLE).Click();
+        Item(IDOK).Click();
+        EXPECT_EQ(page->Item(IDC_PAGE_MEDIA_LIST).Text(), L"76 mm roll");
+        for (const int id : {IDC_PAGE_MEDIA_LIST, IDC_PAGE_FORMAT_LIST})
+            EXPECT_TRUE(page->Item(id).IsEnabled()) << id;
+    });
+    EXPECT_EQ(PaperOf(result), (Paper{523, 760, 800, 80}));
+    EXPECT_EQ(std::tuple(result.Private.Mirror, result.Private.Halftone), std::tuple(1, HalftoneMethod::Dither));
 }
 
 TEST(PageAlone, LeavesOnlyTheMainWindowToBeSeen)

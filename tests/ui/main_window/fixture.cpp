@@ -35,6 +35,15 @@ DriverDevMode MainWindowTest::WorkEmbedded(const std::function<void()>& script)
     return ShowPreferences(*printer, input, SheetMode::Embedded, work, DM_USER_DEFAULT).DevMode;
 }
 
+DriverDevMode MainWindowTest::WorkFromPage(const std::function<void()>& script)
+{
+    return WorkEmbedded([&] {
+        OpenFromPage();
+        script();
+        window->Item(IDOK).Click();
+    });
+}
+
 void MainWindowTest::OpenFromPage()
 {
     page->Item(IDC_PAGE_MORE_SETTINGS).Click();

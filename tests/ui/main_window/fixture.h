@@ -18,6 +18,8 @@ protected:
     DriverDevMode Work(const std::function<void()>& script, int button = IDOK);
     // The script starts on the document page, and ends with the main window closed. The sheet is then confirmed.
     DriverDevMode WorkEmbedded(const std::function<void()>& script);
+    // The script works the window opened from the document page, which is then confirmed with it.
+    DriverDevMode WorkFromPage(const std::function<void()>& script);
     void OpenFromPage();
 
     Window Item(int id) const;

@@ -23,6 +23,20 @@ protected:
         const PrivateDevMode& settings = mode.Private;
         return {settings.Mirror, settings.CutRearBlank, static_cast<int>(settings.Halftone), settings.RotateDegree};
     }
+
+    // Crop printing switched on over the 76 mm roll at 80 mm with a 10 mm feed, mirrored and dithered.
+    DriverDevMode CropPrintingOverARoll()
+    {
+        return Work([&] {
+            ChooseMedium(L"76 mm roll");
+            Enter(IDC_BASIC_LENGTH_EDIT, L"80");
+            Enter(IDC_BASIC_FEED_EDIT, L"10");
+            window->Named(L"Mirror image").Click();
+            GoTo(L"Advanced");
+            Item(IDC_ADVANCED_DITHER).Click();
+            SwitchCropPrinting();
+        });
+    }
 };
 
 TEST_F(CropTab, OverridesTheOtherSheetsUntilItIsSwitchedOffAgainLater)
@@ -58,6 +72,35 @@ TEST_F(CropTab, OverridesTheOtherSheetsUntilItIsSwitchedOffAgainLater)
     });
     EXPECT_EQ(PaperOf(result), (Paper{523, 760, 800, 80}));
     EXPECT_EQ(Overridden(result), (std::array{1, 0, 3, 0}));
+}
+
+TEST_F(CropTab, OpeningItOnAnApplicationsPaperKeepsWhatSwitchingItOffBringsBack)
+{
+    const DriverDevMode cropOn = CropPrintingOverARoll();
+    const auto look = [&] {
+        GoTo(L"Crop Print");
+        EXPECT_TRUE(Item(IDC_CROP_ENABLE).IsChecked());
+    };
+    for (const bool embedded : {false, true}) {
+        for (const int button : {IDOK, IDCANCEL}) {
+            SCOPED_TRACE(testing::Message() << (embedded ? "embedded, " : "alone, ") << button);
+            // The merge leaves crop printing on under the paper that an application names.
+            input = cropOn;
+            input.Public.dmPaperSize = 523;
+            input = embedded ? WorkFromPage(look) : Work(look);
+            EXPECT_EQ(input.Public.dmPaperSize, kCropPaperId);
+
+            // What was applied counts, whether the window is then confirmed or cancelled.
+            const DriverDevMode result = Work(
+                [&] {
+                    SwitchCropPrinting();
+                    Item(IDC_MAIN_APPLY).Click();
+                },
+                button);
+            EXPECT_EQ(PaperOf(result), (Paper{523, 760, 800, 80}));
+            EXPECT_EQ(Overridden(result), (std::array{1, 0, 0, 180}));
+        }
+    }
 }
 
 TEST_F(CropTab, SwitchedOffAfterItCameOnWithoutItBringsBackThePrintersSettings)

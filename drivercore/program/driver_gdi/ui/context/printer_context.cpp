@@ -64,6 +64,11 @@ const MediaTableEntry& PrinterContext::CurrentMedium() const
     return entry ? *entry : Model.Table.front();
 }
 
+bool PrinterContext::IsCropPrintOn() const
+{
+    return ModelCapabilities.IsSupported(Feature::CropPrint) && IsCropOn(DevMode.Private.CropPrint);
+}
+
 bool PrinterContext::HasUnappliedChanges() const
 {
     return !std::ranges::equal(BytesOf(DevMode), BytesOf(SavedDevMode));

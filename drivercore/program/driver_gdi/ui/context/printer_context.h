@@ -37,6 +37,9 @@ struct PrinterContext {
     // The working device mode's medium; the model's first when its index lies outside the table.
     const MediaTableEntry& CurrentMedium() const;
 
+    // Crop printing on a model that has it. Its paper is then the crop sheet's to choose.
+    bool IsCropPrintOn() const;
+
     // Whether the working device mode differs from the one that was opened or last confirmed.
     bool HasUnappliedChanges() const;
 

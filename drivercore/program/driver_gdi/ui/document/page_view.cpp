@@ -95,6 +95,9 @@ void PageView::Refill() const
         CheckRadioButton(page_, IDC_PAGE_ROLL_CATEGORY, IDC_PAGE_RESERVED_CATEGORY, IDC_PAGE_ROLL_CATEGORY);
     FillMediaList();
     FillFormatList();
+    // Crop printing prints on its own paper, as on the basic sheet, whose one list holds media and label formats.
+    for (const int id : {IDC_PAGE_MEDIA_LIST, IDC_PAGE_FORMAT_LIST})
+        Control(id).Enable(!context_.IsCropPrintOn());
     Control(IDC_PAGE_PORTRAIT).SetCheck(devMode.Public.dmOrientation == DMORIENT_PORTRAIT);
     Control(IDC_PAGE_LANDSCAPE).SetCheck(devMode.Public.dmOrientation == DMORIENT_LANDSCAPE);
     Control(IDC_PAGE_COLLATE).SetCheck(devMode.Private.Collate != 0);

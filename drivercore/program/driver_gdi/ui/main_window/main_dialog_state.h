@@ -41,7 +41,7 @@ public:
     PrivateDevMode& Settings() const { return Context.DevMode.Private; }
     bool Supports(Feature feature) const { return Context.ModelCapabilities.IsSupported(feature); }
     MediaKind CurrentMediaKind() const { return Context.CurrentMedium().Record.Kind; }
-    bool IsCropPrintOn() const { return Supports(Feature::CropPrint) && IsCropOn(Settings().CropPrint); }
+    bool IsCropPrintOn() const { return Context.IsCropPrintOn(); }
 
     std::wstring Text(UINT id) const { return LoadResourceString(ResourceModule.get(), id); }
     std::wstring UnitWord() const;

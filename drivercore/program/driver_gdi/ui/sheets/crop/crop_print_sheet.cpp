@@ -67,7 +67,7 @@ void CropPrintSheet::LoadFromSettings()
         HideLabelTypes();
 
     if (on) {
-        EnterCropMode(state_.DevMode(), state_.Supports(Feature::RotatedFeed));
+        ResumeCropMode(state_.DevMode(), state_.Supports(Feature::RotatedFeed));
         state_.Settings().LabelLength = settings.CropSave.LabelLength;
     }
     UpdateOutputSizeList();

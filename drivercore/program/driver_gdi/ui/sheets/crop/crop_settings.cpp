@@ -31,6 +31,12 @@ void EnterCropMode(DriverDevMode& devMode, bool rotatedFeed)
             .Feed = settings.Feed,
         };
     }
+    ResumeCropMode(devMode, rotatedFeed);
+}
+
+void ResumeCropMode(DriverDevMode& devMode, bool rotatedFeed)
+{
+    PrivateDevMode& settings = devMode.Private;
     devMode.Public.dmPaperSize = kCropPaperId;
     settings.Mirror = 0;
     settings.CutRearBlank = 0;

@@ -7,6 +7,10 @@
 // Saves the settings that crop printing overrides, unless its paper is chosen already, and overrides them.
 void EnterCropMode(DriverDevMode& devMode, bool rotatedFeed);
 
+// Overrides them as well, but keeps what is saved: crop printing that is on already saved it when it came on. An
+// application may have given another paper since, and switching it off still brings back what the user had.
+void ResumeCropMode(DriverDevMode& devMode, bool rotatedFeed);
+
 // The crop paper has a length of its own, so the one that is shown is put aside in LabelLength.
 void SaveShownLength(PrivateDevMode& settings);
 
