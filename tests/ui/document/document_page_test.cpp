@@ -369,6 +369,33 @@ protected:
         return joined;
     }
 
+    // A device mode that the United States made on the roll of a full 4 inches, with crop printing on or off. What
+    // the page selects and whether it lists a medium of that print area, and what its untouched OK returns.
+    struct Opened {
+        std::wstring Selected;
+        bool ListsFullWidth;
+        DriverDevMode Result;
+    };
+    Opened OpenFromTheUnitedStates(LengthUnit unit, bool cropPrinting)
+    {
+        input.Private.Unit = unit;
+        input.Private.Adjust4Inch = 1;
+        input.Private.Feed = 80;
+        input.Public.dmPaperSize = 466;
+        input.Private.CropPrint = cropPrinting ? CropMode::OnProduct : CropMode::OffProduct;
+        input.Private.CropSave.PaperSize = 466;
+        if (cropPrinting)
+            input.Public.dmPaperSize = kCropPaperId;
+        Opened opened;
+        opened.Result = WorkEmbedded([&] {
+            const Window list = page->Item(IDC_PAGE_MEDIA_LIST);
+            opened.Selected = list.Text();
+            opened.ListsFullWidth =
+                std::ranges::any_of(list.Entries(), [](const std::wstring& name) { return name.ends_with(L"(full)"); });
+        });
+        return opened;
+    }
+
     const Texts ordinary{L"Shipping 102 x 150 mm", L"102 mm roll"};
     const Texts adjusted{L"Shipping 102 x 150 mm (full)", L"102 mm roll (full)"};
     const Texts others{L"76 mm roll", L"Carton 102 x 50 mm", L"Product 76 x 44 mm", L"Price 50 x 16 mm"};
@@ -399,6 +426,40 @@ TEST_F(ShippingPage, ListsTheMediaThatTheBasicSheetLists)
 TEST_F(ShippingPageInGermany, ListsTheOrdinaryVariants)
 {
     EXPECT_EQ(ListedMedia(), Joined({ordinary, others}));
+}
+
+TEST_F(ShippingPage, KeepsTheAdjustmentOfADeviceModeFromTheUnitedStates)
+{
+    for (const bool cropPrinting : {false, true}) {
+        const Opened opened = OpenFromTheUnitedStates(LengthUnit::Millimetre, cropPrinting);
+        EXPECT_TRUE(opened.ListsFullWidth) << cropPrinting;
+        EXPECT_EQ(std::tuple(opened.Result.Public.dmPaperSize, opened.Result.Private.Adjust4Inch),
+                  std::tuple(cropPrinting ? 472 : 466, 1))
+            << cropPrinting;
+    }
+}
+
+TEST_F(ShippingPageInGermany, OpensADeviceModeFromTheUnitedStatesWithoutTheAdjustment)
+{
+    const struct {
+        LengthUnit Unit;
+        bool CropPrinting;
+        std::wstring Selected;
+        short Paper;
+    } cases[] = {
+        {LengthUnit::Millimetre, false, L"102 mm roll", 522},
+        {LengthUnit::Inch, false, L"4\" roll", 522},
+        {LengthUnit::Millimetre, true, L"Page for crop printing", 472},
+    };
+    for (const auto& [unit, cropPrinting, selected, paper] : cases) {
+        const Opened opened = OpenFromTheUnitedStates(unit, cropPrinting);
+        EXPECT_EQ(opened.Selected, selected);
+        EXPECT_FALSE(opened.ListsFullWidth) << selected;
+        EXPECT_EQ(std::tuple(opened.Result.Public.dmPaperSize, opened.Result.Private.Adjust4Inch,
+                             +opened.Result.Private.Feed),
+                  std::tuple(paper, 0, 80))
+            << selected;
+    }
 }
 
 TEST_F(ShippingPage, LeavesThePaperToTheCropSheetWhileCropPrintingIsOn)

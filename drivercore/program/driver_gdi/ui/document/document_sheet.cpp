@@ -1,5 +1,6 @@
 #include "ui/document/document_sheet.h"
 
+#include "core/base/user_locale.h"
 #include "core/devmode/conversion.h"
 #include "core/devmode/default_settings.h"
 #include "core/model/media_limits.h"
@@ -10,6 +11,7 @@
 #include "ui/document/confirmation.h"
 #include "ui/document/document_page.h"
 #include "ui/property_sheet/sheet_description.h"
+#include "ui/sheets/basic/media_choices.h"
 
 namespace {
 
@@ -32,10 +34,23 @@ void RecogniseLabelFormat(DriverDevMode& devMode, const LabelFormats& formats)
         devMode.Private.LabelFormatIndex = static_cast<std::uint8_t>(index + 1);
 }
 
+// A device mode made where the adjustment is offered opens without it elsewhere, on the ordinary variant of its
+// medium, as the main settings window shows it.
+void DropUnoffered4InchAdjustment(PrinterContext& context)
+{
+    PrivateDevMode& settings = context.DevMode.Private;
+    const bool supported = context.ModelCapabilities.IsSupported(Feature::Adjust4Inch);
+    if (!supported || IsUsOrCanada(supported) || settings.Adjust4Inch == 0)
+        return;
+    settings.Adjust4Inch = 0;
+    SwitchTo4InchVariant(context.DevMode, context.Model, false);
+}
+
 void PrepareEditing(PrinterContext& context)
 {
     DriverDevMode& devMode = context.DevMode;
     PrivateDevMode& settings = devMode.Private;
+    DropUnoffered4InchAdjustment(context);
     context.SavedYResolution = devMode.Public.dmYResolution;
     context.SavedJobFeed = settings.FeedInDots != 0 ? settings.JobHeader.JobFeed : settings.Feed;
 

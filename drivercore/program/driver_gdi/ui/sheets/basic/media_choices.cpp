@@ -45,6 +45,11 @@ void ChooseListedPaper(DriverDevMode& devMode, const ModelContext& model, bool a
     const MediaTableEntry* current = model.EntryAt(devMode.Private.FirstMediaIndex, devMode.Private.MediaIndex);
     if (current && devMode.Public.dmPaperSize == kCustomPaperId)
         devMode.Public.dmPaperSize = static_cast<short>(current->PaperId);
+    SwitchTo4InchVariant(devMode, model, adjusted4Inch);
+}
+
+void SwitchTo4InchVariant(DriverDevMode& devMode, const ModelContext& model, bool adjusted4Inch)
+{
     if (!PaperIdInMediaList(model, devMode.Public.dmPaperSize))
         return;
     // A feed that was chosen stays, as far as the other variant's end margin allows.

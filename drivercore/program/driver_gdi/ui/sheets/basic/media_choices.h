@@ -21,6 +21,8 @@ std::vector<MediaChoice> LabelFormatChoices(const LabelFormats& formats);
 // 4-inch variants the one for that setting, with the feed raised to its end margin where it is shorter. A label format
 // stays as it is.
 void ChooseListedPaper(DriverDevMode& devMode, const ModelContext& model, bool adjusted4Inch);
+// The same for the 4-inch variants alone.
+void SwitchTo4InchVariant(DriverDevMode& devMode, const ModelContext& model, bool adjusted4Inch);
 
 // The paper that takes the place of one that is no longer listed.
 int FallbackPaperId(const PrinterContext& context);
