@@ -124,8 +124,7 @@ TEST(WindowDecisions, TheLayoutKeySumsUpTheLabel)
         DriverDevMode devMode{};
         devMode.Public.dmOrientation = orientation;
         devMode.Private.RotateDegree = rotation;
-        devMode.Private.CropPrint = crop;
-        EXPECT_EQ(LayoutKey(devMode, model, fixedSize, layoutIndex), key);
+        EXPECT_EQ(LayoutKey(devMode, crop, model, fixedSize, layoutIndex), key);
     }
 }
 

@@ -217,6 +217,28 @@ TEST_F(CropTab, ANarrowHeadOffersOnlyProductLabelsButKeepsAStoredShippingLabel)
     }
 }
 
+TEST_F(CropTab, ThePanelShowsTheLabelTypeThatANarrowHeadShows)
+{
+    input.Public.dmPaperSize = kCropPaperId;
+    const auto panelPicture = [&](CropMode stored, bool embedded = false) {
+        input.Private.CropPrint = stored;
+        std::optional<Picture> picture;
+        const auto look = [&] {
+            GoTo(L"Crop Print");
+            picture = PanelItem(IDC_PANEL_LAYOUT_PICTURE).Capture();
+        };
+        embedded ? WorkFromPage(look) : Work(look);
+        return *picture;
+    };
+    const Picture wideShipping = panelPicture(CropMode::OnShipping);
+
+    printer->EditModel("head-dots = 832", "head-dots = 710");
+    const Picture product = panelPicture(CropMode::OnProduct);
+    EXPECT_FALSE(product == wideShipping);
+    for (const bool embedded : {false, true})
+        EXPECT_TRUE(panelPicture(CropMode::OnShipping, embedded) == product) << embedded;
+}
+
 TEST_F(CropTab, OpeningKeepsAStoredShippingLabelAndItsSizeWhenNoMediumIsWideEnough)
 {
     // Each of the five media of 102 mm becomes too narrow for a shipping label.

@@ -106,11 +106,12 @@ LayoutEntry EntryOfKey(int key)
 
 } // namespace
 
-int LayoutKey(const DriverDevMode& devMode, const IPrinterInfo& model, bool fixedSize, int layoutIndex)
+int LayoutKey(const DriverDevMode& devMode, CropMode shownCrop, const IPrinterInfo& model, bool fixedSize,
+              int layoutIndex)
 {
     const PrivateDevMode& settings = devMode.Private;
-    if (model.IsSupported(Feature::CropPrint) && IsCropOn(settings.CropPrint))
-        return IsShippingLabel(settings.CropPrint) ? kCropShipping : kCropProduct;
+    if (model.IsSupported(Feature::CropPrint) && IsCropOn(shownCrop))
+        return IsShippingLabel(shownCrop) ? kCropShipping : kCropProduct;
 
     const bool reel = model.IsSupported(Feature::ReelTape);
     const bool reversed = model.IsSupported(Feature::RotatedFeed);

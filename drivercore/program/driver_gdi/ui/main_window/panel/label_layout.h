@@ -16,8 +16,9 @@ struct LabelLayout {
     DimensionText Width;
 };
 
-// The layout index is the split count of a medium of free length.
-int LayoutKey(const DriverDevMode& devMode, const IPrinterInfo& model, bool fixedSize, int layoutIndex);
+// The crop mode is the one that the crop sheet shows. The layout index is the split count of a medium of free length.
+int LayoutKey(const DriverDevMode& devMode, CropMode shownCrop, const IPrinterInfo& model, bool fixedSize,
+              int layoutIndex);
 
 // A split medium that has no picture of its own gets that of a single strip.
 LabelLayout LayoutOfKey(int key, bool rightToLeft);

@@ -5,6 +5,7 @@
 #include "ui/about/support_dialog.h"
 #include "ui/controls/drawing.h"
 #include "ui/controls/texts.h"
+#include "ui/sheets/crop/crop_settings.h"
 
 namespace {
 
@@ -168,6 +169,8 @@ void PrinterInfoSheet::OnSupportButton() const
 
 LabelLayout PrinterInfoSheet::CurrentLayout() const
 {
-    const int key = LayoutKey(state_.DevMode(), state_.Context.ModelCapabilities, state_.FixedSize, state_.LayoutIndex);
+    const CropMode shownCrop = ShownCropMode(state_.Settings().CropPrint, state_.Context.Model.Block);
+    const int key =
+        LayoutKey(state_.DevMode(), shownCrop, state_.Context.ModelCapabilities, state_.FixedSize, state_.LayoutIndex);
     return LayoutOfKey(key, IsRtlLayout(window_));
 }

@@ -59,10 +59,10 @@ void CropPrintSheet::LoadFromSettings()
     const bool on = IsCropOn(settings.CropPrint);
     const bool wideHead = PrintsShippingLabels(state_.Context.Model.Block);
     Control(IDC_CROP_ENABLE).SetCheck(on);
-    CheckLabelType(wideHead && IsShippingLabel(settings.CropPrint));
+    CheckLabelType(IsShippingLabel(ShownCropMode(settings.CropPrint, state_.Context.Model.Block)));
     CheckPrintOrder(settings);
-    // A stored shipping label stays one on a narrow head until the user changes something here, while the list and
-    // the picture follow what the controls show.
+    // A stored shipping label stays one on a narrow head until the user changes something here, while the list, the
+    // picture and the panel follow what the controls show.
     if (!wideHead)
         HideLabelTypes();
 

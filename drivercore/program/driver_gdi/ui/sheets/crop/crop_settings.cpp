@@ -77,6 +77,11 @@ bool PrintsShippingLabels(const ModelBlock& block)
     return HeadWidthInches(block) >= kShippingHeadInches;
 }
 
+CropMode ShownCropMode(CropMode stored, const ModelBlock& block)
+{
+    return MakeCropMode(IsCropOn(stored), IsShippingLabel(stored) && PrintsShippingLabels(block));
+}
+
 int CropPictureId(CropMode mode, std::uint8_t printOrder)
 {
     const bool horizontal = printOrder == 1;

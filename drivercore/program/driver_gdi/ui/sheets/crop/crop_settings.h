@@ -23,5 +23,8 @@ bool IsCropOutputSize(const MediaRecord& record, CropMode mode, int dpi);
 // Whether the print head is wide enough for shipping labels.
 bool PrintsShippingLabels(const ModelBlock& block);
 
+// A narrow head shows a stored shipping label as a product label, which it stays until the crop settings are changed.
+CropMode ShownCropMode(CropMode stored, const ModelBlock& block);
+
 // The id of the bitmap for the label type and the print order.
 int CropPictureId(CropMode mode, std::uint8_t printOrder);
