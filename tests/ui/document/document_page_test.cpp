@@ -71,9 +71,20 @@ protected:
 
 struct PageInInches : Page {
     PageInInches() : Page(LengthUnit::Inch) {}
+
+    // The paper, its length, the job header's length and the feed in dots, after an entry of one of the lists.
+    std::array<int, 4> Choose(int list, std::wstring_view entry)
+    {
+        printer.SetLabelFormats(
+            {MakeLabelFormat("Envelope", 504, 1000, 1000), MakeLabelFormat("Jam jar", 502, 6000, 1000)});
+        const DriverDevMode result = Work([&] { Item(list).Select(entry); });
+        return {result.Public.dmPaperSize, result.Public.dmPaperLength,
+                static_cast<int>(result.Private.JobHeader.JobLength), result.Private.Feed};
+    }
 };
 
 using PageInGermany = Page;
+using PageInInchesInGermany = PageInInches;
 
 TEST_F(Page, ShowsTheSettingsAndReturnsItsSwitches)
 {
@@ -161,6 +172,18 @@ TEST_F(PageInInches, ConfirmsInTenthsOfAMillimetre)
 
     // Refresh makes the shown length count.
     EXPECT_EQ(Work([&] { Item(IDC_PAGE_REFRESH).Click(); }).Public.dmPaperLength, 1001);
+}
+
+TEST_F(PageInInches, AChosenFixedSizeOrLabelFormatIsTheirOwn)
+{
+    // Through hundredths of an inch they came back as 88.9 mm and as 59.9 mm with 117 dots.
+    EXPECT_EQ(Choose(IDC_PAGE_MEDIA_LIST, L"Address 1.1\" x 3.5\""), (std::array{504, 890, 1051, 35}));
+    EXPECT_EQ(Choose(IDC_PAGE_FORMAT_LIST, L"Jam jar"), (std::array{318, 600, 709, 118}));
+}
+
+TEST_F(PageInInchesInGermany, AChosenLabelFormatIsItsOwn)
+{
+    EXPECT_EQ(Choose(IDC_PAGE_FORMAT_LIST, L"Jam jar"), (std::array{318, 600, 709, 118}));
 }
 
 TEST_F(PageInGermany, UsesTheComma)

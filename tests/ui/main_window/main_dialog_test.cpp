@@ -16,6 +16,37 @@ using MainWindow = MainWindowTest;
 using MainWindowKeys = MainWindowTest;
 using EmbeddedWindow = MainWindowTest;
 
+class ChosenSize : public MainWindowTest {
+protected:
+    // In inches, with two label formats. Alone, the script's choice is applied and then confirmed; embedded, it is
+    // made in the window opened from the page, and the sheet is confirmed. Gives the paper, its length, the job
+    // header's length and the feed in dots.
+    std::array<int, 4> ChooseInInches(const wchar_t* model, bool cropPrinting, bool embedded,
+                                      const std::function<void()>& choose)
+    {
+        Use(model, LengthUnit::Inch);
+        printer->SetLabelFormats(
+            {MakeLabelFormat("Envelope", 504, 1000, 1000), MakeLabelFormat("Jam jar", 502, 6000, 1000)});
+        if (cropPrinting) {
+            input.Public.dmPaperSize = kCropPaperId;
+            input.Private.CropPrint = CropMode::OnProduct;
+        }
+        const DriverDevMode result = embedded ? WorkEmbedded([&] {
+            OpenFromPage();
+            choose();
+            Item(IDOK).Click();
+        })
+                                              : Work([&] {
+                                                    choose();
+                                                    Item(IDC_MAIN_APPLY).Click();
+                                                });
+        return {result.Public.dmPaperSize, result.Public.dmPaperLength,
+                static_cast<int>(result.Private.JobHeader.JobLength), result.Private.Feed};
+    }
+};
+
+using ChosenSizeInGermany = ChosenSize;
+
 TEST_F(MainWindow, LookingAtEveryTabChangesNothing)
 {
     for (const wchar_t* model : kSampleModels) {
@@ -49,6 +80,42 @@ TEST_F(MainWindow, AnUntouchedFixedLengthComesBackExactFromInches)
                       std::tuple(paper, length, static_cast<std::uint32_t>(length)));
         }
     }
+}
+
+TEST_F(ChosenSize, OfAFixedSizeOrALabelFormatIsTheirOwnInInches)
+{
+    // Through hundredths of an inch each came back a step off: 88.9 mm, 59.9 mm with 117 dots, 43.9 mm, 150.1 mm.
+    const struct {
+        const wchar_t* Model;
+        bool CropPrinting;
+        const wchar_t* Medium; // none: crop printing is switched off, which brings back the medium it replaced
+        std::array<int, 4> Expected;
+    } cases[] = {
+        {kDesktopModel, false, L"Address 1.1\" x 3.5\"", {504, 890, 1051, 35}},
+        {kDesktopModel, false, L"Jam jar", {318, 600, 709, 118}},
+        {kShippingModel, false, L"Product 3\" x 1.7\"", {525, 440, 352, 24}},
+        {kShippingModel, true, nullptr, {465, 1500, 1199, 24}},
+    };
+    for (const bool embedded : {false, true}) {
+        for (const auto& [model, cropPrinting, medium, expected] : cases) {
+            SCOPED_TRACE(testing::Message() << model << ", " << expected[0] << (embedded ? ", embedded" : ", alone"));
+            EXPECT_EQ(ChooseInInches(model, cropPrinting, embedded,
+                                     [&] {
+                                         if (medium)
+                                             return ChooseMedium(medium);
+                                         GoTo(L"Crop Print");
+                                         Item(IDC_CROP_ENABLE).Click();
+                                     }),
+                      expected);
+        }
+    }
+}
+
+TEST_F(ChosenSizeInGermany, OfALabelFormatIsItsOwnInInches)
+{
+    for (const bool embedded : {false, true})
+        EXPECT_EQ(ChooseInInches(kDesktopModel, false, embedded, [&] { ChooseMedium(L"Jam jar"); }),
+                  (std::array{318, 600, 709, 118}));
 }
 
 TEST_F(MainWindow, ButtonsKeepToTheRightWithAndWithoutApply)

@@ -5,6 +5,7 @@
 #include "core/devmode/job_header.h"
 #include "core/model/media_limits.h"
 #include "ui/context/display_lengths.h"
+#include "ui/sheets/basic/media_choices.h"
 
 namespace {
 
@@ -32,7 +33,27 @@ void TakeDisplayLength(DriverDevMode& devMode, const MediaRecord& record)
     devMode.Public.dmPaperLength = static_cast<short>(devMode.Private.LabelLength);
 }
 
-// The way through the display unit would round a length that the user never touched, whatever its medium.
+// A medium of fixed size and a label format bring their own length and feed, which the way through inches would round.
+void TakeOwnSize(DriverDevMode& devMode, const LengthAndFeed& size, bool lengthEdited, bool feedEdited)
+{
+    if (lengthEdited) {
+        devMode.Private.LabelLength = size.Length;
+        devMode.Public.dmPaperLength = static_cast<short>(size.Length);
+    }
+    if (feedEdited)
+        devMode.Private.Feed = DisplayToFeedDots(size.Feed, devMode.Public.dmYResolution, LengthUnit::Millimetre);
+}
+
+// In tenths of a millimetre.
+LengthAndFeed OwnSizeOf(const PrinterContext& context, const MediaMatch& match, const MediaTableEntry& medium)
+{
+    const int dpi = context.ModelInfo.DefaultYResolution();
+    if (match.LabelIndex)
+        return SizeOfLabelFormat(context.LabelTable[*match.LabelIndex], medium, dpi, LengthUnit::Millimetre);
+    return FixedSizeOf(medium, dpi, LengthUnit::Millimetre);
+}
+
+// The way through the display unit would round a length that the user never touched.
 void KeepUneditedLength(DriverDevMode& devMode, const DriverDevMode& saved)
 {
     DEVMODEW& paper = devMode.Public;
@@ -68,12 +89,14 @@ void ConfirmSettings(PrinterContext& context)
 
     if (context.Embedded && context.MainDialogWindow)
         NoteEditsOfOpenWindow(context);
+    const bool freeSize = !match.LabelIndex && !medium.HasFixedSize();
     if (!context.LengthEdited)
         KeepUneditedLength(devMode, context.SavedDevMode);
-    else
+    else if (freeSize)
         TakeDisplayLength(devMode, medium.Record);
-    const bool freeSize = !match.LabelIndex && !medium.HasFixedSize();
-    if (freeSize && !context.FeedEdited && context.SavedYResolution == devMode.Public.dmYResolution)
+    if (!freeSize)
+        TakeOwnSize(devMode, OwnSizeOf(context, match, medium), context.LengthEdited, context.FeedEdited);
+    else if (!context.FeedEdited && context.SavedYResolution == devMode.Public.dmYResolution)
         devMode.Private.Feed = context.SavedJobFeed;
     SyncJobHeader(devMode, context.Catalog());
 
