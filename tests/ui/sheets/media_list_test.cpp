@@ -1,8 +1,48 @@
+#include "core/base/bytes.h"
+#include "resource_module/dialogs/document_page.h"
 #include "tests/ui/main_window/fixture.h"
 
 namespace {
 
 using MediumList = MainWindowTest;
+
+// Another program holds the label-format file from before the window opens until it is closed.
+class HeldLabelFormats : public MainWindowTest {
+protected:
+    // Opens a device mode with a label format, the second in the file, and confirms it untouched: it comes back as it
+    // does while the file can be read, and the file stays as it was.
+    void ConfirmUntouched(LengthUnit unit, bool embedded)
+    {
+        Use(kDesktopModel, unit);
+        printer->SetLabelFormats(
+            {MakeLabelFormat("Envelope", 504, 1000, 1000), MakeLabelFormat("Jam jar", 502, 6000, 1000)});
+        input = Work([&] { ChooseMedium(L"Jam jar"); });
+        const DriverDevMode readable = embedded ? WorkEmbedded([] {}) : Work([] {});
+
+        const std::filesystem::path file = printer->LabelFormatFile();
+        const auto before = std::filesystem::file_size(file);
+        UniqueHandle holder(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const DriverDevMode result = embedded ? WorkEmbedded([&] {
+            EXPECT_EQ(page->Item(IDC_PAGE_FORMAT_LIST).Entries(), (Texts{L"(None)", L"Jam jar"}));
+            EXPECT_EQ(page->Item(IDC_PAGE_FORMAT_LIST).Selection(), 1);
+            OpenFromPage();
+            EXPECT_EQ(Item(IDC_BASIC_MEDIA_LIST).Text(), L"Jam jar");
+            Item(IDOK).Click();
+        })
+                                              : Work([&] {
+                                                    EXPECT_EQ(Item(IDC_BASIC_MEDIA_LIST).Text(), L"Jam jar");
+                                                    EXPECT_FALSE(Item(IDC_MAIN_APPLY).IsEnabled());
+                                                });
+        EXPECT_EQ((std::array<int, 5>{result.Public.dmPaperSize, result.Public.dmPaperLength, result.Private.Feed,
+                                      result.Private.LabelFormatIndex, result.Private.MediaIndex}),
+                  (std::array{318, 600, 118, 2, 1}));
+        EXPECT_TRUE(std::ranges::equal(BytesOf(result), BytesOf(readable)));
+        holder.reset();
+        EXPECT_EQ(std::filesystem::file_size(file), before);
+    }
+};
+
+using HeldLabelFormatsInGermany = HeldLabelFormats;
 
 TEST_F(MediumList, AFixedSizeLocksTheLengthAndTheFeed)
 {
@@ -85,6 +125,23 @@ TEST_F(MediumList, KeepsItsLabelFormatsWhileAnotherProgramHoldsTheirFile)
         EXPECT_EQ((std::array<int, 2>{result.Public.dmPaperSize, result.Private.LabelFormatIndex}),
                   (held ? std::array{318, 2} : std::array{501, 0}));
     }
+}
+
+TEST_F(HeldLabelFormats, LeaveTheDeviceModeItsOwnFormat)
+{
+    // Without the file the merge took the format for an unknown paper, and OK gave the default 58 mm roll.
+    for (const LengthUnit unit : {LengthUnit::Millimetre, LengthUnit::Inch}) {
+        for (const bool embedded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "unit " << static_cast<int>(unit) << (embedded ? ", embedded" : ""));
+            ConfirmUntouched(unit, embedded);
+        }
+    }
+}
+
+TEST_F(HeldLabelFormatsInGermany, LeaveTheDeviceModeItsOwnFormat)
+{
+    for (const bool embedded : {false, true})
+        ConfirmUntouched(LengthUnit::Inch, embedded);
 }
 
 TEST_F(MediumList, OpensOnTheLabelFormatOrTheMediumOfACustomSize)

@@ -2,6 +2,8 @@
 
 #include "core/base/bytes.h"
 #include "core/base/guard.h"
+#include "core/base/lengths.h"
+#include "core/devmode/conversion.h"
 #include "core/devmode/default_dev_mode.h"
 #include "core/devmode/merge.h"
 #include "core/setup/driver_files.h"
@@ -29,14 +31,57 @@ PrinterDataRecord LoadPrinterDataRecord(HANDLE printer)
     return stored ? CarryPrinterDataRecord(stored->Bytes) : DefaultPrinterData(printer);
 }
 
+// Listed nowhere and of no size: a format that no device mode names while the file cannot be read.
+constexpr LabelFormatRecord kUnknownLabelFormat{{}, 0xFFFF, 0, 0, 0};
+
+// The label format that a device mode of the driver's own names, from what the device mode keeps of it.
+void AddNamedLabelFormat(LabelFormats& formats, const DEVMODEW* devMode, const ModelContext& model)
+{
+    const auto given = devMode ? ConvertOnto(devMode, {}) : std::nullopt;
+    if (!given || !given->Private.IsOurs() || !given->Private.JobHeader.IsValid())
+        return;
+    const PrivateDevMode& settings = given->Private;
+    const int index = settings.LabelFormatIndex - 1;
+    const MediaTableEntry* base = model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
+    const int dpi = given->Public.dmYResolution;
+    if (index < 0 || index >= std::ssize(formats) || given->Public.dmPaperSize != LabelFormatPaperId(index) || !base ||
+        dpi <= 0 || formats[index].TapeCategory != kUnknownLabelFormat.TapeCategory)
+        return;
+
+    LabelFormatRecord& format = formats[index];
+    const std::string name = WideToAnsiAcp(FieldText(given->Public.dmFormName));
+    name.copy(format.Name, sizeof format.Name - 1);
+    format.TapeCategory = settings.TapeCategory;
+    format.BasePaperId = base->PaperId;
+    format.LengthHundredthMm = settings.LabelLength * 10;
+    format.MarginHundredthMm = (settings.Feed * kTenthMmPerInch * 20 + dpi) / (2 * dpi);
+}
+
+// While another program holds the file, the formats that the caller's and the printer's device modes name stand in
+// for it, so that neither loses its label format.
+LabelFormats ReadLabelFormatsOrNamedOnes(const SpoolerPrinter& printer, const DEVMODEW* callerDevMode,
+                                         const ModelContext& model)
+{
+    if (auto formats = ReadLabelFormatsUnlessHeld(printer))
+        return std::move(*formats);
+    LabelFormats named(kMaxLabelFormats, kUnknownLabelFormat);
+    AddNamedLabelFormat(named, callerDevMode, model);
+    if (const auto& info = printer.Info())
+        AddNamedLabelFormat(named, info->pDevMode, model);
+    while (!named.empty() && named.back().TapeCategory == kUnknownLabelFormat.TapeCategory)
+        named.pop_back();
+    return named;
+}
+
 } // namespace
 
 PrinterContext::PrinterContext(HANDLE printer, const DEVMODEW* callerDevMode)
     : Printer(printer), ModelName(PrinterDriverName(Printer).value()), Model(QueryModelData(Heap, Printer).value()),
-      LabelTable(ReadLabelFormatsFiltered(std::nullopt, Printer)), PrinterDataCopy(LoadPrinterDataRecord(printer)),
-      ResourceModule(LoadContextResourceModule(Printer)), SetupPaths(Printer),
-      ModelInfo(Printer, MakeLanguageService(SetupPaths), Model.Block), ModelCapabilities(SetupPaths, ModelInfo),
-      OptionControlMap(ModelCapabilities), DefaultDevMode(BuildDefaultDevMode(Model, Printer)), DevMode(DefaultDevMode)
+      LabelTable(ReadLabelFormatsOrNamedOnes(Printer, callerDevMode, Model)),
+      PrinterDataCopy(LoadPrinterDataRecord(printer)), ResourceModule(LoadContextResourceModule(Printer)),
+      SetupPaths(Printer), ModelInfo(Printer, MakeLanguageService(SetupPaths), Model.Block),
+      ModelCapabilities(SetupPaths, ModelInfo), OptionControlMap(ModelCapabilities),
+      DefaultDevMode(BuildDefaultDevMode(Model, Printer)), DevMode(DefaultDevMode)
 {
     if (!ResourceModule)
         throw std::runtime_error("the resource module is missing");
