@@ -181,6 +181,23 @@ TEST_F(PageInInches, AChosenFixedSizeOrLabelFormatIsTheirOwn)
     EXPECT_EQ(Choose(IDC_PAGE_FORMAT_LIST, L"Jam jar"), (std::array{318, 600, 709, 118}));
 }
 
+TEST_F(PageInInches, AChosenSizeStaysExactOnTheMediumOfFreeLengthThatFollows)
+{
+    // The texts that a choice leaves were taken as typed: 88.9 mm, and 59.9 mm with 117 dots.
+    printer.SetLabelFormats({MakeLabelFormat("Jam jar", 502, 6000, 1000)});
+    const DriverDevMode roll = Work([&] {
+        Item(IDC_PAGE_MEDIA_LIST).Select(L"Address 1.1\" x 3.5\"");
+        Item(IDC_PAGE_MEDIA_LIST).Select(L"1.6\" roll");
+        Enter(IDC_PAGE_FEED_EDIT, L"0.12");
+    });
+    EXPECT_EQ(SizeOf(roll), (std::array{502, 400, 890, 35}));
+    const DriverDevMode released = Work([&] {
+        Item(IDC_PAGE_FORMAT_LIST).Select(L"Jam jar");
+        Item(IDC_PAGE_FORMAT_LIST).Select(L"(None)");
+    });
+    EXPECT_EQ(SizeOf(released), (std::array{502, 400, 600, 118}));
+}
+
 TEST_F(PageInInchesInGermany, AChosenLabelFormatIsItsOwn)
 {
     EXPECT_EQ(Choose(IDC_PAGE_FORMAT_LIST, L"Jam jar"), (std::array{318, 600, 709, 118}));

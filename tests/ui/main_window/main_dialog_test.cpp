@@ -111,6 +111,34 @@ TEST_F(ChosenSize, OfAFixedSizeOrALabelFormatIsTheirOwnInInches)
     }
 }
 
+TEST_F(ChosenSize, StaysExactOnAMediumOfFreeLengthChosenAfterItUntilALengthIsTyped)
+{
+    // The texts that a choice leaves were taken as typed: 88.9 mm, and 59.9 mm with 117 dots.
+    const struct {
+        const wchar_t* First;
+        const wchar_t* Typed;
+        std::array<int, 4> Expected;
+    } cases[] = {
+        {L"Address 1.1\" x 3.5\"", nullptr, {502, 890, 1051, 35}},
+        {L"Jam jar", nullptr, {502, 600, 709, 118}},
+        {L"Address 1.1\" x 3.5\"", L"3.5", {502, 890, 1051, 35}},
+        {L"Address 1.1\" x 3.5\"", L"4", {502, 1016, 1200, 35}},
+    };
+    for (const bool embedded : {false, true}) {
+        for (const auto& [first, typed, expected] : cases) {
+            SCOPED_TRACE(testing::Message() << expected[1] << (embedded ? ", embedded" : ", alone"));
+            EXPECT_EQ(ChooseInInches(kDesktopModel, false, embedded,
+                                     [&] {
+                                         ChooseMedium(first);
+                                         ChooseMedium(L"1.6\" roll");
+                                         if (typed)
+                                             Enter(IDC_BASIC_LENGTH_EDIT, typed);
+                                     }),
+                      expected);
+        }
+    }
+}
+
 TEST_F(ChosenSizeInGermany, OfALabelFormatIsItsOwnInInches)
 {
     for (const bool embedded : {false, true})
@@ -323,6 +351,18 @@ TEST_F(EmbeddedWindow, CancelTakesBackEvenTheEditThatHasTheFocus)
         EXPECT_EQ(page->Item(IDC_PAGE_FEED_EDIT).Text(), L"0.12");
     });
     EXPECT_TRUE(std::ranges::equal(BytesOf(cancelled), BytesOf(untouched)));
+}
+
+TEST_F(EmbeddedWindow, CancelTakesBackAChosenSize)
+{
+    Use(kDesktopModel, LengthUnit::Inch);
+    const DriverDevMode result = WorkEmbedded([&] {
+        OpenFromPage();
+        ChooseMedium(L"Address 1.1\" x 3.5\"");
+        ChooseMedium(L"2.3\" roll");
+        Item(IDCANCEL).Click();
+    });
+    EXPECT_EQ(PaperOf(result), (Paper{501, 580, 1000, 35}));
 }
 
 TEST_F(EmbeddedWindow, CancelKeepsWhatWasApplied)

@@ -91,6 +91,9 @@ struct PrinterContext {
     // basic sheet does; after that only Apply renews them.
     std::wstring ShownLengthText;
     std::wstring ShownFeedText;
+    // The length that the shown length text stands for, when a medium of fixed size or a label format that the user
+    // chose put it there; otherwise the saved device mode's.
+    std::optional<std::uint32_t> ChosenLabelLength;
     bool LengthEdited = false;
     bool FeedEdited = false;
 

@@ -34,40 +34,35 @@ void TakeDisplayLength(DriverDevMode& devMode, const MediaRecord& record)
 }
 
 // A medium of fixed size and a label format bring their own length and feed, which the way through inches would round.
-void TakeOwnSize(DriverDevMode& devMode, const LengthAndFeed& size, bool lengthEdited, bool feedEdited)
+void TakeOwnSize(DriverDevMode& devMode, const OwnSize& size, bool lengthEdited, bool feedEdited)
 {
     if (lengthEdited) {
-        devMode.Private.LabelLength = size.Length;
-        devMode.Public.dmPaperLength = static_cast<short>(size.Length);
+        devMode.Private.LabelLength = size.LengthTenthMm;
+        devMode.Public.dmPaperLength = static_cast<short>(size.LengthTenthMm);
     }
     if (feedEdited)
-        devMode.Private.Feed = DisplayToFeedDots(size.Feed, devMode.Public.dmYResolution, LengthUnit::Millimetre);
-}
-
-// In tenths of a millimetre.
-LengthAndFeed OwnSizeOf(const PrinterContext& context, const MediaMatch& match, const MediaTableEntry& medium)
-{
-    const int dpi = context.ModelInfo.DefaultYResolution();
-    if (match.LabelIndex)
-        return SizeOfLabelFormat(context.LabelTable[*match.LabelIndex], medium, dpi, LengthUnit::Millimetre);
-    return FixedSizeOf(medium, dpi, LengthUnit::Millimetre);
+        devMode.Private.Feed = size.FeedDots;
 }
 
 // The way through the display unit would round a length that the user never touched.
-void KeepUneditedLength(DriverDevMode& devMode, const DriverDevMode& saved)
+void KeepUneditedLength(DriverDevMode& devMode, const DriverDevMode& saved, std::optional<std::uint32_t> chosen)
 {
     DEVMODEW& paper = devMode.Public;
-    devMode.Private.LabelLength = LimitLength(saved.Private.LabelLength, kMinLengthTenthMm, kMaxLengthTenthMm);
-    paper.dmPaperLength = std::clamp<short>(saved.Public.dmPaperLength, kMinLengthTenthMm, kMaxLengthTenthMm);
+    const std::uint32_t savedLength = saved.Private.LabelLength; // the packed field cannot be referred to
+    devMode.Private.LabelLength = LimitLength(chosen.value_or(savedLength), kMinLengthTenthMm, kMaxLengthTenthMm);
+    if (chosen)
+        paper.dmPaperLength = static_cast<short>(devMode.Private.LabelLength);
+    else
+        paper.dmPaperLength = std::clamp<short>(saved.Public.dmPaperLength, kMinLengthTenthMm, kMaxLengthTenthMm);
     paper.dmFields |= DM_PAPERLENGTH;
 }
 
 // The sheet can be confirmed while its main settings window is still open and has not told of its edits.
 void NoteEditsOfOpenWindow(PrinterContext& context)
 {
-    const PrivateDevMode& saved = context.SavedDevMode.Private;
-    context.LengthEdited |= context.DevMode.Private.DisplayLength != saved.DisplayLength;
-    context.FeedEdited |= context.DevMode.Private.Feed != saved.Feed;
+    const PrivateDevMode& settings = context.DevMode.Private;
+    context.LengthEdited |= FormatDisplayLength(settings.DisplayLength, settings.Unit) != context.ShownLengthText;
+    context.FeedEdited |= settings.Feed != context.SavedDevMode.Private.Feed;
 }
 
 } // namespace
@@ -91,16 +86,17 @@ void ConfirmSettings(PrinterContext& context)
         NoteEditsOfOpenWindow(context);
     const bool freeSize = !match.LabelIndex && !medium.HasFixedSize();
     if (!context.LengthEdited)
-        KeepUneditedLength(devMode, context.SavedDevMode);
+        KeepUneditedLength(devMode, context.SavedDevMode, context.ChosenLabelLength);
     else if (freeSize)
         TakeDisplayLength(devMode, medium.Record);
     if (!freeSize)
-        TakeOwnSize(devMode, OwnSizeOf(context, match, medium), context.LengthEdited, context.FeedEdited);
+        TakeOwnSize(devMode, OwnSizeOf(context, match.LabelIndex, medium), context.LengthEdited, context.FeedEdited);
     else if (!context.FeedEdited && context.SavedYResolution == devMode.Public.dmYResolution)
         devMode.Private.Feed = context.SavedJobFeed;
     SyncJobHeader(devMode, context.Catalog());
 
     context.SavedDevMode = devMode;
+    context.ChosenLabelLength.reset();
     context.SavedJobFeed = devMode.Private.Feed;
     context.SavedYResolution = devMode.Public.dmYResolution;
     // The application's own Apply button confirms without the main settings window, which renews the texts itself.

@@ -4,6 +4,7 @@
 #include "core/base/user_locale.h"
 #include "ui/context/display_lengths.h"
 #include "ui/document/confirmation.h"
+#include "ui/sheets/basic/media_choices.h"
 
 namespace {
 
@@ -56,9 +57,13 @@ void StoreFeed(PrinterContext& context, std::uint32_t feed)
                             ? LimitLength(FixedSizeFeed(medium.Length, settings.Unit), 0, context.FeedMax)
                             : LimitLength(feed, context.FeedMin, context.FeedMax);
     context.FeedEdited = FormatDisplayLength(context.FeedValue, settings.Unit) != context.ShownFeedText;
-    settings.Feed = medium.Length.Dots == 0
-                        ? DisplayToFeedDots(context.FeedValue, dpi, settings.Unit)
-                        : FixedSizeFeedDots(medium.Length.TenthMm, medium.Length.PrintableTenthMm, dpi);
+    // The text is rounded, so the one that was shown stands for the dots that it came from.
+    if (medium.Length.Dots != 0)
+        settings.Feed = FixedSizeFeedDots(medium.Length.TenthMm, medium.Length.PrintableTenthMm, dpi);
+    else if (context.FeedEdited || dpi != context.SavedYResolution)
+        settings.Feed = DisplayToFeedDots(context.FeedValue, dpi, settings.Unit);
+    else
+        settings.Feed = context.SavedJobFeed;
 
     const std::uint32_t minimum = MinimumLengthFor(medium.Record, settings.Unit, dpi, context.FeedValue);
     if (minimum != settings.DisplayLengthMin) {
@@ -72,6 +77,10 @@ void FitToMedium(PrinterContext& context, std::uint32_t length, std::uint32_t fe
     UpdateLengthLimits(context);
     StoreFeed(context, feed);
     StoreLength(context, length);
+    const PrivateDevMode& settings = context.DevMode.Private;
+    if (context.CurrentMedium().HasFixedSize() || settings.LabelFormatIndex != 0)
+        TakeChosenSize(context, context.CurrentMedium(), FormatDisplayLength(settings.DisplayLength, settings.Unit),
+                       FormatDisplayLength(context.FeedValue, settings.Unit));
 }
 
 } // namespace

@@ -238,8 +238,9 @@ bool MainDialog::CommitUnlessWarnedOff()
 
 void MainDialog::TakeSnapshot()
 {
-    snapshot_ = {Context.DevMode, Context.FeedValue,    Context.FeedMin,
-                 Context.FeedMax, Context.LengthEdited, Context.FeedEdited};
+    snapshot_ = {Context.DevMode,           Context.FeedValue,    Context.FeedMin,         Context.FeedMax,
+                 Context.LengthEdited,      Context.FeedEdited,   Context.ShownLengthText, Context.ShownFeedText,
+                 Context.ChosenLabelLength, Context.SavedJobFeed, Context.SavedYResolution};
 }
 
 void MainDialog::RestoreSnapshot()
@@ -251,4 +252,10 @@ void MainDialog::RestoreSnapshot()
     Context.FeedValue = snapshot_.FeedValue;
     Context.FeedMin = snapshot_.FeedMin;
     Context.FeedMax = snapshot_.FeedMax;
+    // What a choice made of the texts and the feed's dots goes too. Apply has confirmed the chosen length.
+    Context.ShownLengthText = snapshot_.ShownLengthText;
+    Context.ShownFeedText = snapshot_.ShownFeedText;
+    Context.ChosenLabelLength = applied_ ? std::nullopt : snapshot_.ChosenLabelLength;
+    Context.SavedJobFeed = snapshot_.SavedJobFeed;
+    Context.SavedYResolution = snapshot_.SavedYResolution;
 }

@@ -27,6 +27,11 @@ private:
         std::uint32_t FeedMax;
         bool LengthEdited;
         bool FeedEdited;
+        std::wstring ShownLengthText;
+        std::wstring ShownFeedText;
+        std::optional<std::uint32_t> ChosenLabelLength;
+        std::uint16_t SavedJobFeed;
+        std::int16_t SavedYResolution;
     };
 
     void OnInitDialog(HWND window);

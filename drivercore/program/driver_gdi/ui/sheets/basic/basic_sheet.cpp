@@ -121,7 +121,7 @@ bool BasicSheet::OnCommand(int id, int notification)
     switch (id) {
     case IDC_BASIC_MEDIA_LIST:
         if (notification == CBN_SELCHANGE)
-            OnMediaSelChanged();
+            OnMediaChosen();
         else if (notification == CBN_DROPDOWN)
             OnMediaDropDown();
         return true;

@@ -44,6 +44,7 @@ private:
     void FillMediaList();
     void SelectPaper(int paperId);
     void OnMediaSelChanged();
+    void OnMediaChosen();
     void SelectStandardMedia(int paperId);
     void SelectCustomLabel(int formatIndex);
     void TakeMedium(const MediaTableEntry& medium, int paperId, int labelFormatIndex);

@@ -62,6 +62,14 @@ void BasicSheet::OnMediaSelChanged()
     state_.NotifySettingsChanged();
 }
 
+// Unlike a refresh, the user's choice brings a new size, whose texts are not the user's edits.
+void BasicSheet::OnMediaChosen()
+{
+    OnMediaSelChanged();
+    if (state_.FixedSize || state_.Settings().LabelFormatIndex != 0)
+        TakeChosenSize(state_.Context, state_.Context.CurrentMedium(), length_.Text(), feed_.Text());
+}
+
 void BasicSheet::SelectStandardMedia(int paperId)
 {
     const MediaTableEntry& medium = StandardMedium(state_.Context.Model, paperId);

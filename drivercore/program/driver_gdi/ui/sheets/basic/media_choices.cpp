@@ -103,6 +103,37 @@ LengthAndFeed SizeOfLabelFormat(const LabelFormatRecord& format, const MediaTabl
                                                                : HundredthMmToDisplay(marginHundredthMm, unit)};
 }
 
+OwnSize OwnSizeOf(const PrinterContext& context, std::optional<int> labelIndex, const MediaTableEntry& medium)
+{
+    const int modelDpi = context.ModelInfo.DefaultYResolution();
+    const int dpi = context.DevMode.Public.dmYResolution;
+    const LengthAndFeed size =
+        labelIndex ? SizeOfLabelFormat(context.LabelTable.at(*labelIndex), medium, modelDpi, LengthUnit::Millimetre)
+                   : FixedSizeOf(medium, modelDpi, LengthUnit::Millimetre);
+    // As the default device mode has it.
+    const std::uint16_t feed = medium.HasFixedSize()
+                                   ? FixedSizeFeedDots(medium.Length.TenthMm, medium.Length.PrintableTenthMm, dpi)
+                                   : DisplayToFeedDots(size.Feed, dpi, LengthUnit::Millimetre);
+    return {size.Length, feed};
+}
+
+void TakeChosenSize(PrinterContext& context, const MediaTableEntry& medium, std::wstring lengthText,
+                    std::wstring feedText)
+{
+    DriverDevMode& devMode = context.DevMode;
+    const std::uint8_t labelFormat = devMode.Private.LabelFormatIndex;
+    const OwnSize size =
+        OwnSizeOf(context, labelFormat != 0 ? std::optional<int>(labelFormat - 1) : std::nullopt, medium);
+    devMode.Private.Feed = size.FeedDots;
+    context.ChosenLabelLength = size.LengthTenthMm;
+    context.ShownLengthText = std::move(lengthText);
+    context.ShownFeedText = std::move(feedText);
+    context.SavedJobFeed = size.FeedDots;
+    context.SavedYResolution = devMode.Public.dmYResolution;
+    context.LengthEdited = false;
+    context.FeedEdited = false;
+}
+
 std::wstring FormatMediaSize(const ModelContext& model, const MediaTableEntry& medium, LengthUnit unit,
                              const std::wstring& unitWord)
 {

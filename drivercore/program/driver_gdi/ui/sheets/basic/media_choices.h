@@ -42,6 +42,19 @@ LengthAndFeed FixedSizeOf(const MediaTableEntry& medium, int dpi, LengthUnit uni
 LengthAndFeed SizeOfLabelFormat(const LabelFormatRecord& format, const MediaTableEntry& medium, int dpi,
                                 LengthUnit unit);
 
+// What a medium of fixed size, or a label format (counted from 0 in the table) on that medium, brings.
+struct OwnSize {
+    std::uint32_t LengthTenthMm;
+    std::uint16_t FeedDots; // at the working device mode's resolution
+};
+
+OwnSize OwnSizeOf(const PrinterContext& context, std::optional<int> labelIndex, const MediaTableEntry& medium);
+
+// The user chose a medium of fixed size or a label format, whose size the window shows in these texts: they count as
+// not edited, and stand for that size exactly. The feed becomes the medium's or the format's own.
+void TakeChosenSize(PrinterContext& context, const MediaTableEntry& medium, std::wstring lengthText,
+                    std::wstring feedText);
+
 // The medium's width; for a split medium that of one strip.
 std::wstring FormatMediaSize(const ModelContext& model, const MediaTableEntry& medium, LengthUnit unit,
                              const std::wstring& unitWord);
