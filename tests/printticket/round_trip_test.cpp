@@ -203,6 +203,36 @@ TEST(RoundTrip, KeepsTheReelAndTheFeedThroughAMergeAfterHighAndDraft)
     }
 }
 
+TEST(RoundTrip, KeepsTheResolutionWhereTheModelDoesNotOfferTheQualityAsked)
+{
+    const struct {
+        const wchar_t* Model;
+        const char* Quality;
+        short Dpi;
+        const char* OwnQuality;
+    } cases[] = {
+        {kReelModel, "psk:Draft", 300, "psk:Normal"},
+        {kShippingModel, "psk:Draft", 203, "psk:Normal"},
+        {kReelModel, "kqpsk:Fine", 300, "psk:Normal"},
+        {kDesktopModel, "psk:High", 600, "psk:High"}, // offered, so read
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.Quality);
+        const BoundPrinter printer(row.Model);
+        const DriverDevMode converted = printer.Convert(Pick("psk:PageOutputQuality", row.Quality));
+        EXPECT_EQ(std::tuple(converted.Public.dmPrintQuality, converted.Public.dmYResolution,
+                             +converted.Private.QualityMode),
+                  std::tuple(printer.Defaults.Public.dmPrintQuality, row.Dpi, +printer.Defaults.Private.QualityMode));
+
+        // Its own ticket names the quality that it has, and gives the same resolution back.
+        const DomDocument ticket = printer.Provider.ToTicket(converted);
+        ExpectValues(ticket, {{"psk:PageOutputQuality", row.OwnQuality}});
+        const DriverDevMode back = printer.Provider.ToDevMode(ticket, printer.Defaults);
+        EXPECT_EQ(std::tuple(back.Public.dmYResolution, +back.Private.QualityMode),
+                  std::tuple(converted.Public.dmYResolution, +converted.Private.QualityMode));
+    }
+}
+
 TEST(RoundTrip, KeepsTheRotationAndQualityThatATicketDoesNotMention)
 {
     const BoundPrinter printer(kDesktopModel);

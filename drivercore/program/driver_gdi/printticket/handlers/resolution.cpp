@@ -108,13 +108,14 @@ bool ReadPageResolution(const CPrintSchemaDocument& ticket, const ResolutionList
     return false;
 }
 
-// Whether the ticket has a quality. Without one the record's stays.
+// Whether the ticket has a quality. Without one the record's stays, and so it does for one that the model does not
+// offer, which its own tickets could not give back.
 bool ReadQuality(const CPrintSchemaDocument& ticket, const ModelCapabilities& model, OptionRow& quality)
 {
     PickOneFeature readable = kQuality;
-    for (const OptionRow row : {kSpeed, kBetterQuality, kStandard, kHigh, kHighWithPriorities}) {
-        if (!readable.Options[row].IsOffered(model))
-            readable.Options[row] = {};
+    for (OptionKeywordEntry& option : readable.Options) {
+        if (!option.IsOffered(model))
+            option = {};
     }
     return ReadOption(ticket, readable, quality) != S_FALSE;
 }
