@@ -228,6 +228,23 @@ TEST(MediaSizeInGermany, ReadsAVariantThatTheListLeavesOutAsItsTwin)
     EXPECT_EQ(converted.Public.dmPaperLength, 600);
 }
 
+TEST(MediaSizeInGermany, ReadsATicketThatNamesAVariantThatTheListLeavesOutAsItsTwin)
+{
+    // As a driver in the United States writes the full-width roll.
+    const BoundPrinter printer(kShippingModel);
+    const std::string content =
+        Pick("psk:PageMediaSize", "kqpsk:CustomMediaSize466",
+             Scored("psk:MediaSizeWidth", "102000") +
+                 Scored("psk:MediaSizeHeight", Reference("psk:PageMediaSizeMediaSizeHeight")) +
+                 Scored("kqpsk:MediaSizeHeightOffset", Reference("kqpsk:PageMediaSizeMediaSizeHeightOffset"))) +
+        Parameter("psk:PageMediaSizeMediaSizeHeight", "60000") +
+        Parameter("kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000");
+    const DriverDevMode converted = printer.Convert(content);
+    EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, converted.Public.dmPaperLength, +converted.Private.LabelLength,
+                         +converted.Private.Feed),
+              std::tuple(short{522}, short{600}, 600U, 80));
+}
+
 TEST(MediaSize, GivesTheDefaultLabelOfAnEastAsianDriverItsOwnLength)
 {
     const BoundPrinter printer(kDesktopModel, {{"east-asian-paper = 505", "east-asian-paper = 508"}});

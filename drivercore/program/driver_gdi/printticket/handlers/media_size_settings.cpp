@@ -13,6 +13,25 @@ PageExtent FixedExtent(std::uint32_t sizeTenthMm, std::uint32_t printableTenthMm
             printableTenthMm * kMicronsPerTenthMm};
 }
 
+// The paper id that an option name was made of.
+std::optional<std::uint32_t> PaperIdOfOptionName(std::wstring_view name)
+{
+    constexpr std::wstring_view prefix = L"CustomMediaSize";
+    constexpr std::size_t maxDigits = 9;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + maxDigits ||
+        !IsSameText(name.substr(0, prefix.size()), prefix))
+        return std::nullopt;
+    std::uint32_t id = 0;
+    for (const wchar_t digit : name.substr(prefix.size())) {
+        if (digit < L'0' || digit > L'9')
+            return std::nullopt;
+        id = id * 10 + static_cast<std::uint32_t>(digit - L'0');
+    }
+    if (!IsSameText(MakeMediaOptionName(id), name))
+        return std::nullopt;
+    return id;
+}
+
 } // namespace
 
 void MediaSizeSettings::Set(const MediaEntry& media, std::uint32_t lengthMicrons, std::uint32_t heightOffsetMicrons)
@@ -64,4 +83,12 @@ const MediaEntry* FindMediaByOptionName(const MediaList& list, std::wstring_view
         return IsSameText(MakeMediaOptionName(media.MediaId), name);
     });
     return found != list.Entries().end() ? &*found : nullptr;
+}
+
+const MediaEntry* FindMediaOrTwinByOptionName(const MediaList& list, std::wstring_view name)
+{
+    if (const MediaEntry* media = FindMediaByOptionName(list, name))
+        return media;
+    const auto id = PaperIdOfOptionName(name);
+    return id ? list.FindMediaOrTwin(*id) : nullptr;
 }

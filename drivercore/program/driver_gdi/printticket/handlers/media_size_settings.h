@@ -60,3 +60,5 @@ EPaperTypeOption ToPaperTypeOption(const MediaEntry& media);
 // The name of a medium's option, in the private namespace.
 CHeapWString MakeMediaOptionName(std::uint32_t paperId);
 const MediaEntry* FindMediaByOptionName(const MediaList& list, std::wstring_view name);
+// Also a variant that the list leaves out, found as its twin.
+const MediaEntry* FindMediaOrTwinByOptionName(const MediaList& list, std::wstring_view name);

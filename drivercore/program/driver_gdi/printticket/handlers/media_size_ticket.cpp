@@ -81,12 +81,13 @@ bool IsAsGiven(std::uint32_t used, std::optional<std::int32_t> given)
     return given && std::cmp_equal(used, *given);
 }
 
-// An option that cannot be read may still describe its medium by size.
+// An option that cannot be read may still describe its medium by size. A variant that the list leaves out is read as
+// its twin, as in a device mode.
 const MediaEntry* FindNamedMedium(const CPrintSchemaDocument& ticket, const MediaList& list)
 {
     try {
         const auto option = ticket.GetSelectedOption(kPageMediaSize);
-        return option ? FindMediaByOptionName(list, option->Name) : nullptr;
+        return option ? FindMediaOrTwinByOptionName(list, option->Name) : nullptr;
     } catch (const CXDException&) {
         return nullptr;
     }
