@@ -1,21 +1,55 @@
 #include "core/base/strings.h"
+#include "core/devmode/paper_ids.h"
 #include "printticket/schema/keywords.h"
 #include "tests/printticket/ticket_support.h"
 
 namespace {
 
-TEST(Validation, FindsNoConflictInItsOwnTicketForARoll)
+TEST(Validation, FindsNoConflictInItsOwnTicketOfAnyMedium)
 {
-    BoundPrinter printer(kDesktopModel);
-    const DomDocument ticket = printer.Provider.ToTicket(printer.Defaults);
-    const std::wstring before = Serialize(*ticket);
-    EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), S_PT_NO_CONFLICT);
-    EXPECT_EQ(Serialize(*ticket), before);
+    // Die-cut labels carry their feed in their option, and the tape model's tickets have no rotation.
+    for (const wchar_t* model : kSampleModels) {
+        const BoundPrinter printer(model);
+        for (const short paper : OfferedMedia(printer.Provider.Capabilities())) {
+            // Crop printing, which its paper switches on, always counts as settled.
+            if (paper == kCropPaperId)
+                continue;
+            SCOPED_TRACE(testing::Message() << model << ' ' << paper);
+            DriverDevMode devMode = printer.Defaults;
+            devMode.Public.dmPaperSize = paper;
+            const DomDocument ticket = printer.Provider.ToTicket(devMode);
+            const std::wstring before = Serialize(*ticket);
+            EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), S_PT_NO_CONFLICT);
+            EXPECT_TRUE(Serialize(*ticket) == before) << "the ticket was rewritten";
+        }
+    }
+}
 
-    // A die-cut label's ticket has no parameter for the feed, which therefore always counts as defaulted.
-    printer.Defaults.Public.dmPaperSize = 504;
-    EXPECT_EQ(printer.Provider->ValidatePrintTicket(printer.Provider.ToTicket(printer.Defaults)),
-              S_PT_CONFLICT_RESOLVED);
+TEST(Validation, SettlesARealConflictInTheMediumOfFixedSizeOrTheRotation)
+{
+    const struct {
+        const wchar_t* Model;
+        short Paper;
+        std::string From, To;
+        Values Settled;
+    } cases[] = {
+        {kDesktopModel, 504, ">3000<", ">5000<", {{"kqpsk:MediaSizeHeightOffset", "3000"}}},
+        {kDesktopModel, 504, "kqpsk:PageRotateImage", "kqpsk:PageRotation", {{"kqpsk:PageRotateImage", "psk:None"}}},
+        {kTapeModel, 542, "psk:PageOrientation", "psk:PageTurn", {{"psk:PageOrientation", "psk:Portrait"}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.To);
+        const BoundPrinter printer(row.Model);
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Public.dmPaperSize = row.Paper;
+        std::wstring xml = Serialize(*printer.Provider.ToTicket(devMode));
+        const std::wstring from = AnsiToWide(row.From);
+        ASSERT_NE(xml.find(from), std::wstring::npos);
+        xml.replace(xml.find(from), from.size(), AnsiToWide(row.To));
+        const DomDocument ticket = ParseDocument(xml);
+        EXPECT_EQ(printer.Provider->ValidatePrintTicket(ticket), S_PT_CONFLICT_RESOLVED);
+        ExpectValues(ticket, row.Settled);
+    }
 }
 
 TEST(Validation, CompletesTheOneFeatureThatABrowserSends)

@@ -80,7 +80,9 @@ TEST(CropPrint, WritesTheModelsOutputSizeForAStoredOneThatIsNotOffered)
                 {"kqpsk:PageOutputMediaSize", "kqpsk:CustomMediaSize521"}};
             const DomDocument own = printer.Provider.ToTicket(stored);
             ExpectValues(own, expected);
-            EXPECT_EQ(printer.Provider->ValidatePrintTicket(own), S_PT_CONFLICT_RESOLVED);
+            // Crop printing always counts as settled in validation.
+            EXPECT_EQ(printer.Provider->ValidatePrintTicket(own),
+                      mode == CropMode::OnProduct ? S_PT_CONFLICT_RESOLVED : S_PT_NO_CONFLICT);
 
             // A caller's public part alone is laid over the stored device mode.
             DEVMODEW publicPart = stored.Public;

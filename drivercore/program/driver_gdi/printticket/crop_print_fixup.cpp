@@ -14,7 +14,7 @@ HRESULT CCropPrintFixup::Apply(ProviderCall& call)
         CPrintSchemaDocument& ticket = call.Ticket();
         CropPrintRecord crop = ReadCropPrint(call);
         MediaSizeSettings media;
-        Check(ReadMediaSizeFromTicket(ticket, media, call.AllMedia()));
+        Check(ReadMediaSizeFromTicket(ticket, media, call.AllMedia(), call.Model()));
         PrintOptionsRecord options;
         ReadPrintOptions(ticket, options);
         HalftoneRecord halftone;

@@ -39,7 +39,7 @@ class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
 
     void PrintTicketToRecord(ProviderCall& call, MediaSizeSettings& record) const override
     {
-        ReadMediaSizeFromTicket(call.Ticket(), record, call.AllMedia());
+        ReadMediaSizeFromTicket(call.Ticket(), record, call.AllMedia(), call.Model());
     }
 
     void RecordToDevMode(ProviderCall& call, const MediaSizeSettings& record, DriverDevMode& devMode) const override
@@ -78,7 +78,7 @@ class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
     std::optional<MediaSizeSettings> FindConflict(ProviderCall& call) const override
     {
         MediaSizeSettings record;
-        if (ReadMediaSizeFromTicket(call.Ticket(), record, call.AllMedia()) == S_OK)
+        if (ReadMediaSizeFromTicket(call.Ticket(), record, call.AllMedia(), call.Model()) == S_OK)
             return std::nullopt;
         return record;
     }

@@ -93,6 +93,17 @@ const MediaEntry* FindNamedMedium(const CPrintSchemaDocument& ticket, const Medi
     }
 }
 
+// Where the job decides the length, the feed stands in its parameter; a medium of fixed size has it in its option,
+// and a ticket of another writer may give it as a parameter all the same.
+std::optional<std::int32_t> ReadFeed(const CPrintSchemaDocument& ticket, const MediaEntry& media)
+{
+    if (!HasFreeLength(media)) {
+        if (const auto feed = ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeHeightOffset))
+            return feed;
+    }
+    return ticket.GetIntValue(ticket.NewQuery().AppendParameterInit(kFeedParameter.Name));
+}
+
 // A number that is there but cannot be read is no reason to refuse the ticket: it reads as this instead.
 std::optional<std::int32_t> ReadNumber(auto read, std::optional<std::int32_t> unreadable)
 {
@@ -116,8 +127,7 @@ HRESULT ReadPageMediaSize(const CPrintSchemaDocument& ticket, MediaSizeSettings&
     const auto height =
         ReadNumber([&] { return ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeHeight); }, std::nullopt);
     if (const MediaEntry* media = FindNamedMedium(ticket, list)) {
-        const auto feed = ReadNumber(
-            [&] { return ticket.GetIntValue(ticket.NewQuery().AppendParameterInit(kFeedParameter.Name)); }, 0);
+        const auto feed = ReadNumber([&] { return ReadFeed(ticket, *media); }, 0);
         settings.Set(*media, UsableLength(height, *media, list), UsableFeed(feed, *media));
         return ReadingResult(IsAsGiven(settings.LengthMicrons, height) &&
                              IsAsGiven(settings.HeightOffsetMicrons, feed));
@@ -141,11 +151,14 @@ HRESULT ReadPageMediaSize(const CPrintSchemaDocument& ticket, MediaSizeSettings&
     return S_PT_CONFLICT_RESOLVED;
 }
 
-HRESULT ReadMediaSizeFromTicket(const CPrintSchemaDocument& ticket, MediaSizeSettings& settings, const MediaList& list)
+HRESULT ReadMediaSizeFromTicket(const CPrintSchemaDocument& ticket, MediaSizeSettings& settings, const MediaList& list,
+                                const ModelCapabilities& model)
 {
     const bool mediumAsGiven = ReadPageMediaSize(ticket, settings, list) == S_OK;
     const bool hasOrientation = ReadOption(ticket, kOrientation, settings.OrientationIndex) != S_FALSE;
-    const bool hasRotation = ReadOption(ticket, kRotateImage, settings.RotateIndex) != S_FALSE;
+    // The model's own tickets have no rotation where it cannot rotate.
+    const bool hasRotation =
+        ReadOption(ticket, kRotateImage, settings.RotateIndex) != S_FALSE || !kRotateImage.IsOffered(model);
     const bool hasUnit = ReadOption(ticket, kUnit, settings.UnitIndex) != S_FALSE;
 
     const auto paperType = ticket.GetValue(ticket.NewQuery().AppendProperty(kMediaSizeData).AppendProperty(kPaperType));

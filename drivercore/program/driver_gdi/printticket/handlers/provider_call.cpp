@@ -27,7 +27,7 @@ const std::optional<MediaSizeSettings>& ProviderCall::TicketMedia()
 {
     if (!std::exchange(ticketMediaRead_, true)) {
         MediaSizeSettings settings;
-        if (SUCCEEDED(Attempt([&] { return ReadMediaSizeFromTicket(Ticket(), settings, AllMedia()); })))
+        if (SUCCEEDED(Attempt([&] { return ReadMediaSizeFromTicket(Ticket(), settings, AllMedia(), model_); })))
             ticketMedia_ = std::move(settings);
     }
     return ticketMedia_;
