@@ -310,6 +310,32 @@ TEST(MediaSize, NamesTheFormInTheTicketsUnit)
     EXPECT_EQ(convert(545, "kqpsk:mm").Private.SplitCount - convert(541, "kqpsk:mm").Private.SplitCount, 2);
 }
 
+TEST(MediaSize, KeepsTheMediumThatHeldACustomPageThroughItsOwnTicket)
+{
+    // A page of the die-cut label's size, which a merge puts on the roll of that width when the size is not flagged.
+    const BoundPrinter printer(kDesktopModel);
+    DriverDevMode given = printer.Defaults;
+    given.Public.dmPaperSize = 256;
+    given.Public.dmPaperWidth = 580;
+    given.Public.dmPaperLength = 1000;
+    given.Public.dmFields = (given.Public.dmFields & ~(DM_PAPERWIDTH | DM_PAPERLENGTH)) | DM_PAPERSIZE;
+    given.Private.Feed = 118;
+    DriverDevMode merged{};
+    ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
+                                  DM_IN_BUFFER | DM_OUT_BUFFER),
+              IDOK);
+    ASSERT_EQ(std::tuple(merged.Public.dmPaperSize, +merged.Private.MediaIndex, +merged.Private.JobHeader.JobPaperId,
+                         +merged.Private.Feed),
+              std::tuple(short{256}, 0, 501, 118));
+
+    const DomDocument ticket = printer.Provider.ToTicket(merged);
+    ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize501"}});
+    const DriverDevMode converted = printer.Provider.ToDevMode(ticket, merged);
+    EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, +converted.Private.MediaIndex, +converted.Private.LabelLength,
+                         +converted.Private.Feed),
+              std::tuple(short{501}, 0, 1000U, 118));
+}
+
 TEST(MediaSize, FindsACustomSizeByItsMeasuresAndAnUnknownPaperAsTheDefault)
 {
     const BoundPrinter printer(kDesktopModel);
@@ -322,6 +348,8 @@ TEST(MediaSize, FindsACustomSizeByItsMeasuresAndAnUnknownPaperAsTheDefault)
                  {DMPAPER_A4, 400, 777, "kqpsk:CustomMediaSize501", "ContinuousLengthTape"}};
     for (const auto& [paper, width, length, option, paperType] : cases) {
         DriverDevMode devMode = printer.Defaults;
+        // Held by a label that none of these sizes fits.
+        devMode.Private.JobHeader.JobPaperId = 504;
         devMode.Public.dmPaperSize = paper;
         devMode.Public.dmPaperWidth = width;
         devMode.Public.dmPaperLength = length;

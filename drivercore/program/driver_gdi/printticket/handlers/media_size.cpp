@@ -8,13 +8,23 @@
 
 namespace {
 
+// The medium that held a custom page when its private part was written, which the job header names, in the variant
+// that the device mode asks for.
+HeldMedium HeldMediumOf(const DriverDevMode& devMode, const MediaList& list)
+{
+    const bool adjusted = devMode.Private.Adjust4Inch == 1;
+    const JobHeader& header = devMode.Private.JobHeader;
+    const MediaEntry* held = header.IsValid() ? list.FindMediaOrTwin(header.JobPaperId) : nullptr;
+    return {held ? &list.VariantFor(*held, adjusted) : nullptr, adjusted};
+}
+
 const MediaEntry& MediumOf(const DriverDevMode& devMode, const MediaList& list)
 {
     const DEVMODEW& paper = devMode.Public;
     const MediaEntry* media = list.FindMediaOrTwin(paper.dmPaperSize);
     if (!media && paper.dmPaperSize == kCustomPaperId)
         media = list.FindMediaBySize(paper.dmPaperWidth * kMicronsPerTenthMm, paper.dmPaperLength * kMicronsPerTenthMm,
-                                     {.Adjusted4Inch = devMode.Private.Adjust4Inch == 1});
+                                     HeldMediumOf(devMode, list));
     if (!media)
         media = list.FindMediaById(list.Model().DefaultPaperId());
     if (!media)
