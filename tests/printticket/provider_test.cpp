@@ -124,7 +124,7 @@ TEST(Provider, LaysAForeignDeviceModeOverThePrintersDefault)
 
 TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
 {
-    // Stored at 300 dpi: a reel of 25 m is 295275 dots, a feed of 10 mm 118.
+    // Stored at 300 dpi: a reel of 25 m is 295275 dots (24999950 microns), a feed of 10 mm 118.
     const struct {
         const wchar_t* Model;
         const char* Name;
@@ -143,7 +143,7 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
     } cases[] = {
         {kReelModel,
          "kqpsk:JobRollReelLength",
-         "25000000",
+         "24999950",
          true,
          {{"psk:Normal", 300, 295275, 118, 2362},
           {"psk:Normal", 300, 295275, 118, 2362},
@@ -156,7 +156,7 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
          {{"psk:Draft", 300, 295275, 118, 1181},
           {"psk:Draft", 300, 295275, 118, 1181},
           {"psk:Draft", 300, 295275, 118, 1181},
-          {"psk:High", 600, 590551, 236, 2362}}},
+          {"psk:High", 600, 590550, 236, 2362}}},
     };
     const short callerDpis[] = {0, 150, 300, 600};
     for (const auto& row : cases) {

@@ -1,3 +1,5 @@
+#include "core/base/bytes.h"
+#include "core/base/lengths.h"
 #include "core/devmode/paper_ids.h"
 #include "tests/printticket/ticket_support.h"
 
@@ -175,9 +177,9 @@ TEST(RoundTrip, KeepsTheReelAndTheFeedThroughAMergeAfterHighAndDraft)
         std::uint32_t MergedReel;
         int MergedFeed;
     } cases[] = {
-        {kDesktopModel, "psk:High", 600, 590551, 236, 295276, 118}, // 295275.5 rounds up
+        {kDesktopModel, "psk:High", 600, 590552, 236, 295276, 118},
         {kDesktopModel, "psk:Draft", 300, 295275, 118, 295275, 118},
-        {kTapeModel, "psk:High", 720, 708661, 283, 354331, 142},
+        {kTapeModel, "psk:High", 720, 708662, 284, 354331, 142},
         {kTapeModel, "psk:Draft", 180, 177165, 71, 354330, 142},
     };
     for (const auto& row : cases) {
@@ -220,9 +222,9 @@ TEST(RoundTrip, KeepsTheResolutionWhereTheModelDoesNotOfferTheQualityAsked)
         SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.Quality);
         const BoundPrinter printer(row.Model);
         const DriverDevMode converted = printer.Convert(Pick("psk:PageOutputQuality", row.Quality));
-        EXPECT_EQ(std::tuple(converted.Public.dmPrintQuality, converted.Public.dmYResolution,
-                             +converted.Private.QualityMode),
-                  std::tuple(printer.Defaults.Public.dmPrintQuality, row.Dpi, +printer.Defaults.Private.QualityMode));
+        EXPECT_EQ(
+            std::tuple(converted.Public.dmPrintQuality, converted.Public.dmYResolution, +converted.Private.QualityMode),
+            std::tuple(printer.Defaults.Public.dmPrintQuality, row.Dpi, +printer.Defaults.Private.QualityMode));
 
         // Its own ticket names the quality that it has, and gives the same resolution back.
         const DomDocument ticket = printer.Provider.ToTicket(converted);
@@ -230,6 +232,91 @@ TEST(RoundTrip, KeepsTheResolutionWhereTheModelDoesNotOfferTheQualityAsked)
         const DriverDevMode back = printer.Provider.ToDevMode(ticket, printer.Defaults);
         EXPECT_EQ(std::tuple(back.Public.dmYResolution, +back.Private.QualityMode),
                   std::tuple(converted.Public.dmYResolution, +converted.Private.QualityMode));
+    }
+}
+
+TEST(RoundTrip, KeepsTheDotsOfTheLengthAndFeedThatATicketDoesNotGive)
+{
+    const std::string none;
+    const std::string copies = Parameter("psk:JobCopiesAllDocuments", "3");
+    const auto named = [](int paper) {
+        return Pick("psk:PageMediaSize", "kqpsk:CustomMediaSize" + std::to_string(paper));
+    };
+    const struct {
+        const wchar_t* Model;
+        short Paper;
+        int Feed;
+        std::string Content;
+        short Dpi;
+        int ConvertedFeed;
+    } cases[] = {
+        // A ticket that names only the device mode's own medium, of free length, at 50 mm with a 10 mm feed.
+        {kDesktopModel, 502, 118, named(502), 300, 118},
+        {kTapeModel, 541, 142, named(541), 360, 142},
+        {kReelModel, 562, 118, named(562), 300, 118},
+        // Feeds that tenths of a millimetre do not bring back.
+        {kDesktopModel, 501, 3, none, 300, 3},
+        {kDesktopModel, 501, 10, copies, 300, 10},
+        {kDesktopModel, 501, 36, copies, 300, 36},
+        {kTapeModel, 542, 10, none, 360, 10},
+        {kTapeModel, 542, 37, copies, 360, 37},
+        // Counted again at twice the resolution.
+        {kDesktopModel, 501, 35, Pick("psk:PageOutputQuality", "psk:High"), 600, 70},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.Feed << ' ' << row.Content);
+        const BoundPrinter printer(row.Model);
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Public.dmPaperSize = row.Paper;
+        devMode.Public.dmPaperLength = 500;
+        devMode.Private.LabelLength = 500;
+        devMode.Private.Length = TenthMmToDots(500, devMode.Public.dmYResolution);
+        devMode.Private.Feed = static_cast<std::uint16_t>(row.Feed);
+        const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(row.Content), devMode);
+        EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, converted.Public.dmYResolution,
+                             +converted.Private.LabelLength, +converted.Private.Feed),
+                  std::tuple(row.Paper, row.Dpi, 500U, row.ConvertedFeed));
+    }
+}
+
+TEST(RoundTrip, BringsEveryDotOfAFeedOrReelAndTheDefaultsByteForByteBack)
+{
+    for (const wchar_t* model : kSampleModels) {
+        SCOPED_TRACE(testing::Message() << model);
+        const BoundPrinter printer(model);
+        // As an application gets it.
+        DriverDevMode defaults{};
+        ASSERT_EQ(
+            DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &defaults.Public, nullptr, DM_OUT_BUFFER),
+            IDOK);
+        const DriverDevMode back = printer.Provider.ToDevMode(printer.Provider.ToTicket(defaults), defaults);
+        const auto bytes = BytesOf(back);
+        const auto expected = BytesOf(defaults);
+        EXPECT_TRUE(std::ranges::equal(bytes, expected))
+            << "first difference at byte " << std::ranges::mismatch(bytes, expected).in1 - bytes.begin();
+        EXPECT_EQ(std::tuple(+back.Private.TapeLength, +back.Private.JobHeader.Tape.JobTapeLength),
+                  std::tuple(295275U, 295275U));
+    }
+
+    // Through a ticket onto another device mode, which takes what the ticket gives: only the reel model's carry the
+    // reel.
+    const struct {
+        const wchar_t* Model;
+        int Feed;
+        std::uint32_t Reel, ConvertedReel;
+    } cases[] = {
+        {kDesktopModel, 284, 389764, 295275}, {kTapeModel, 1001, 389764, 295275}, {kReelModel, 35, 389764, 389764}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.Feed);
+        const BoundPrinter printer(row.Model);
+        DriverDevMode devMode = printer.Defaults;
+        devMode.Private.Feed = static_cast<std::uint16_t>(row.Feed);
+        devMode.Private.TapeLength = row.Reel;
+        DriverDevMode other = printer.Defaults;
+        other.Private.Feed = 59;
+        const DriverDevMode converted = printer.Provider.ToDevMode(printer.Provider.ToTicket(devMode), other);
+        EXPECT_EQ(std::tuple(+converted.Private.Feed, +converted.Private.TapeLength),
+                  std::tuple(row.Feed, row.ConvertedReel));
     }
 }
 

@@ -54,7 +54,10 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
         const DriverDevMode converted = printer.Convert(row.Content);
         EXPECT_EQ(converted.Public.dmPaperSize, row.Paper);
         EXPECT_EQ(converted.Public.dmPaperLength, row.LengthTenthMm);
-        EXPECT_EQ(std::int64_t{converted.Private.DisplayLength}, row.LengthTenthMm);
+        // A length that the ticket leaves as it was keeps the device mode's display length.
+        const bool sameLength = std::cmp_equal(row.LengthTenthMm, printer.Defaults.Private.LabelLength);
+        EXPECT_EQ(std::int64_t{converted.Private.DisplayLength},
+                  sameLength ? std::int64_t{printer.Defaults.Private.DisplayLength} : row.LengthTenthMm);
         EXPECT_EQ(+converted.Private.Length, row.LengthDots);
         EXPECT_EQ(+converted.Private.Feed, row.FeedDots);
         EXPECT_EQ(printer.Provider->ValidatePrintTicket(Ticket(row.Content + complete)),

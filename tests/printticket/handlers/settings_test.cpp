@@ -55,7 +55,7 @@ TEST(Settings, AcceptOnlyTheirOwnKeywordsAndPrefixes)
         {Pick("kqpsk:JobUnit", "psk:mm"), FIELD(Private.Unit), 1},
         // A ticket is read whatever the model, except that cutting each label has no count.
         {Pick("kqpsk:JobPeelOffPrinting", "kqpsk:PeelOffLabel"), FIELD(Private.PeelerFunction), 1},
-        {Parameter("kqpsk:JobCutSheetCount", "5"), FIELD(Private.CutEveryNum), 1},
+        {Parameter("kqpsk:JobCutSheetCount", "5"), FIELD(Private.CutEveryNum), 0},
     };
     for (const auto& row : cases)
         EXPECT_EQ(row.Read(printer.Convert(row.Content)), row.Expected) << row.Content;
@@ -105,7 +105,7 @@ TEST(Settings, WriteADeviceModesOddValuesAsDefaults)
     EXPECT_EQ(printer.Provider.ToDevMode(ticket, devMode).Private.InkColor, 0x35);
 }
 
-TEST(Settings, CountTheReelInWholeMetres)
+TEST(Settings, CountTheReelInWholeMetresWhereTheyBringEveryDotBack)
 {
     const BoundPrinter printer(kReelModel);
     const struct {
@@ -113,11 +113,14 @@ TEST(Settings, CountTheReelInWholeMetres)
         short Dpi;
         const char* Microns;
         std::uint32_t DotsAfterwards;
-    } cases[] = {{779527, 300, "66000000", 779527},
-                 {289371, 300, "25000000", 295275},
-                 {289370, 300, "24000000", 283464},
+    } cases[] = {{779527, 300, "66000000", 779527}, // within the reel's limit, which 66 m would overstep by a dot
+                 {295276, 300, "25000000", 295276},
+                 {295275, 300, "24999950", 295275},
+                 {289371, 300, "24500078", 289371},
+                 {289370, 300, "24499993", 289370},
                  {295275, 0, "0", 11811}};
     for (const auto& [dots, dpi, microns, dotsAfterwards] : cases) {
+        SCOPED_TRACE(dots);
         DriverDevMode devMode = printer.Defaults;
         devMode.Private.TapeLength = dots;
         devMode.Public.dmYResolution = dpi;
@@ -132,7 +135,7 @@ TEST(Settings, KeepTheReelsLengthWhateverQualityATicketAsksFor)
     const BoundPrinter printer(kReelModel,
                                {{"capabilities = reel-tape", "capabilities = double-resolution reel-tape"}});
     const std::string high = Pick("psk:PageOutputQuality", "psk:High");
-    // 25 m are 295275 dots at 300 dpi and 590551 at 600; 30 m at 600 are 708661.
+    // 295275 dots at 300 dpi are 590550 at 600, and 590551 at 600 are 295276 at 300; 30 m at 600 are 708661.
     const struct {
         short GivenDpi;
         std::uint32_t GivenDots;
@@ -141,8 +144,8 @@ TEST(Settings, KeepTheReelsLengthWhateverQualityATicketAsksFor)
         std::uint32_t Dots;
         const char* Microns;
     } cases[] = {
-        {300, 295275, high, 600, 590551, "25000000"},
-        {600, 590551, Pick("psk:PageOutputQuality", "psk:Normal"), 300, 295275, "25000000"},
+        {300, 295275, high, 600, 590550, "24999950"},
+        {600, 590551, Pick("psk:PageOutputQuality", "psk:Normal"), 300, 295276, "25000000"},
         {600, 590551, Pick("psk:PageOrientation", "psk:Landscape"), 600, 590551, "25000000"},
         {600, 590551, high, 600, 590551, "25000000"},
         {300, 295275, high + Parameter("kqpsk:JobRollReelLength", "30000000"), 600, 708661, "30000000"},

@@ -43,13 +43,15 @@ class CCutOptHandler final : public CFeatureHandlerT<CutOptionsRecord> {
 
     void RecordToDevMode(ProviderCall& call, const CutOptionsRecord& record, DriverDevMode& devMode) const override
     {
+        const std::uint8_t autoCut = devMode.Private.AutoCut;
         for (const auto& [usedWith, byte, row, coding] : kCutBytes) {
             if (call.Model().IsSupported(usedWith))
                 devMode.Private.*byte = coding.ToByte(record.*row);
         }
+        // Cutting each label counts one label, once the ticket has switched it.
         if (call.Model().IsSupported(Feature::CutEvery))
             devMode.Private.CutEveryNum = record.CutSheetCount;
-        else if (call.Model().IsSupported(Feature::CutEachLabel))
+        else if (call.Model().IsSupported(Feature::CutEachLabel) && devMode.Private.AutoCut != autoCut)
             devMode.Private.CutEveryNum = 1;
     }
 

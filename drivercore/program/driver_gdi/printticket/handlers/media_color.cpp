@@ -1,6 +1,8 @@
 // The loaded reel: the colours of the print and of the tape, the tape's material and its length.
-#include "core/base/lengths.h"
 #include "printticket/handlers/handlers.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,13 +41,13 @@ constexpr OptionRow kMediaColorRows = 8;
 constexpr OptionRow kMaterialRows = 4;
 
 constexpr std::int32_t kMicronsPerMetre = 1000000;
-constexpr std::uint32_t kTenthMmPerMetre = 10000;
 
 struct MediaColorRecord {
     OptionRow Colorant;
     OptionRow MediaColor;
     OptionRow Material;
     std::int32_t ReelLengthMicrons;
+    std::optional<CountedDots> ReelDots; // the device mode's, while no ticket has given another length
 };
 
 // A nibble counts its table's rows from 1.
@@ -54,36 +56,56 @@ OptionRow RowOfNibble(unsigned nibble, OptionRow rowCount)
     return nibble >= 1 && nibble <= rowCount ? nibble - 1 : 0;
 }
 
+MediaColorRecord ReadRows(const PrivateDevMode& settings)
+{
+    return {RowOfNibble(settings.InkColor & 0xF, kColorantRows), RowOfNibble(settings.TapeColor & 0xF, kMediaColorRows),
+            RowOfNibble(settings.TapeColor >> 4, kMaterialRows), 0, std::nullopt};
+}
+
 std::uint8_t PackRows(OptionRow high, OptionRow low)
 {
     return static_cast<std::uint8_t>((high + 1) << 4 | (low + 1));
 }
 
-std::int32_t DotsToWholeMetresInMicrons(std::uint32_t dots, int dpi)
+// A length that a ticket gives, to the nearest dot, within the reel's limit, which the device mode counts at the
+// model's resolution.
+std::uint32_t ReelDots(std::int64_t microns, int dpi, const CountedDots& limit)
 {
-    if (dpi == 0)
-        return 0;
-    const double tenthMm = static_cast<double>(dots) / dpi * kTenthMmPerInch + kTenthMmPerMetre / 2.0;
-    const std::uint32_t metres = static_cast<std::uint32_t>(static_cast<std::int64_t>(tenthMm)) / kTenthMmPerMetre;
-    return static_cast<std::int32_t>(metres * kMicronsPerMetre);
+    const std::int64_t dots = MicronsToDots(microns, dpi);
+    return static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(limit.Count != 0 ? std::min(dots, limit.At(dpi)) : dots, 0, UINT32_MAX));
 }
 
-std::uint32_t WholeMetresToDots(std::int32_t microns, int dpi)
+// In whole metres where they bring every dot back, else to the micron.
+std::int32_t ReelMicrons(const CountedDots& dots, const CountedDots& limit)
 {
-    return static_cast<std::uint32_t>(microns / kMicronsPerMetre) * dpi * kTenthMmPerMetre / kTenthMmPerInch;
+    const std::int64_t microns =
+        std::min<std::int64_t>(DotsToMicrons(dots, 1), std::numeric_limits<std::int32_t>::max());
+    const std::int64_t metres = (microns + kMicronsPerMetre / 2) / kMicronsPerMetre * kMicronsPerMetre;
+    return static_cast<std::int32_t>(ReelDots(metres, dots.Dpi, limit) == dots.Count ? metres : microns);
+}
+
+// A byte keeps its bits while it reads as the record's rows.
+void WriteRows(std::uint8_t& byte, OptionRow material, OptionRow low, OptionRow lowRows)
+{
+    if (RowOfNibble(byte >> 4, kMaterialRows) != material || RowOfNibble(byte & 0xF, lowRows) != low)
+        byte = PackRows(material, low);
+}
+
+CountedDots ReelLimit(const ProviderCall& call, const DriverDevMode& devMode)
+{
+    return {devMode.Private.TapeLengthLimit, call.Model().Model().DefaultYResolution()};
 }
 
 class CMediaColorHandler final : public CFeatureHandlerT<MediaColorRecord> {
     MediaColorRecord DevModeToRecord(ProviderCall& call, const DriverDevMode& devMode) const override
     {
-        const int dpi = call.DotsYResolution().value_or(devMode.Public.dmYResolution);
-        const PrivateDevMode& settings = devMode.Private;
-        return {
-            RowOfNibble(settings.InkColor & 0xF, kColorantRows),
-            RowOfNibble(settings.TapeColor & 0xF, kMediaColorRows),
-            RowOfNibble(settings.TapeColor >> 4, kMaterialRows),
-            DotsToWholeMetresInMicrons(settings.TapeLength, dpi),
-        };
+        const CountedDots reel{devMode.Private.TapeLength,
+                               call.DotsYResolution().value_or(devMode.Public.dmYResolution)};
+        MediaColorRecord record = ReadRows(devMode.Private);
+        record.ReelLengthMicrons = ReelMicrons(reel, ReelLimit(call, devMode));
+        record.ReelDots = reel;
+        return record;
     }
 
     void PrintTicketToRecord(ProviderCall& call, MediaColorRecord& record) const override
@@ -92,14 +114,21 @@ class CMediaColorHandler final : public CFeatureHandlerT<MediaColorRecord> {
         Check(ReadOption(call.Ticket(), kColorant, record.Colorant));
         Check(ReadOption(call.Ticket(), kMediaColor, record.MediaColor));
         Check(ReadOption(call.Ticket(), kMaterial, record.Material));
-        ReadParameter(call.Ticket(), kReelLength, record.ReelLengthMicrons);
+        if (ReadParameter(call.Ticket(), kReelLength, record.ReelLengthMicrons) == S_OK)
+            record.ReelDots.reset();
     }
 
-    void RecordToDevMode(ProviderCall&, const MediaColorRecord& record, DriverDevMode& devMode) const override
+    // A reel that the ticket does not give keeps its dots.
+    void RecordToDevMode(ProviderCall& call, const MediaColorRecord& record, DriverDevMode& devMode) const override
     {
-        devMode.Private.InkColor = PackRows(record.Material, record.Colorant);
-        devMode.Private.TapeColor = PackRows(record.Material, record.MediaColor);
-        devMode.Private.TapeLength = WholeMetresToDots(record.ReelLengthMicrons, devMode.Public.dmYResolution);
+        PrivateDevMode& settings = devMode.Private;
+        WriteRows(settings.InkColor, record.Material, record.Colorant, kColorantRows);
+        WriteRows(settings.TapeColor, record.Material, record.MediaColor, kMediaColorRows);
+        const int dpi = devMode.Public.dmYResolution;
+        settings.TapeLength =
+            record.ReelDots
+                ? static_cast<std::uint32_t>(std::clamp<std::int64_t>(record.ReelDots->At(dpi), 0, UINT32_MAX))
+                : ReelDots(record.ReelLengthMicrons, dpi, ReelLimit(call, devMode));
     }
 
     void RecordToPrintTicket(ProviderCall& call, const MediaColorRecord& record) const override

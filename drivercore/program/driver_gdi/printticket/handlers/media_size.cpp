@@ -32,14 +32,21 @@ const MediaEntry& MediumOf(const DriverDevMode& devMode, const MediaList& list)
     return *media;
 }
 
+// The resolution at which the device mode's lengths in dots were counted.
+int DotsResolution(const ProviderCall& call, const DriverDevMode& devMode)
+{
+    return call.DotsYResolution().value_or(devMode.Public.dmYResolution);
+}
+
 class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
     MediaSizeSettings DevModeToRecord(ProviderCall& call, const DriverDevMode& devMode) const override
     {
         const auto& [publicPart, settings] = devMode;
+        const CountedDots feed{settings.Feed, DotsResolution(call, devMode)};
         MediaSizeSettings record;
         record.Set(MediumOf(devMode, call.AllMedia()), settings.LabelLength * kMicronsPerTenthMm,
-                   DotsToTenthMm(settings.Feed, call.DotsYResolution().value_or(publicPart.dmYResolution)) *
-                       kMicronsPerTenthMm);
+                   static_cast<std::uint32_t>(DotsToMicrons(feed, kMicronsPerTenthMm)));
+        record.FeedDots = feed;
         record.OrientationIndex = publicPart.dmOrientation == DMORIENT_LANDSCAPE ? kLandscapeRow : kPortraitRow;
         record.RotateIndex = settings.RotateDegree == kRotatedDegrees ? kOnRow : kOffRow;
         record.UnitIndex = settings.Unit == LengthUnit::Inch ? kInchRow : kMillimetreRow;
@@ -52,6 +59,7 @@ class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
         ReadMediaSizeFromTicket(call.Ticket(), record, call.AllMedia(), call.Model());
     }
 
+    // What the ticket leaves as it was keeps its bytes: the form's name, the length and its dots, and the feed.
     void RecordToDevMode(ProviderCall& call, const MediaSizeSettings& record, DriverDevMode& devMode) const override
     {
         const int dpi = ConvertedYResolution(call, devMode);
@@ -60,17 +68,28 @@ class CMediaSizeHandler final : public CFeatureHandlerT<MediaSizeSettings> {
         const std::wstring& name = inches ? record.Media.DisplayName : record.Media.Name;
 
         auto& [publicPart, settings] = devMode;
+        const bool sameUnit = inches == (settings.Unit == LengthUnit::Inch);
+        const bool sameForm = sameUnit && record.PaperId() == static_cast<std::uint16_t>(publicPart.dmPaperSize);
+        const bool sameLength = sameUnit && lengthTenthMm == settings.LabelLength;
+        // The dots that a merge counted for the length stay while the length and the resolution do.
+        const bool sameDots = lengthTenthMm == settings.LabelLength && dpi == DotsResolution(call, devMode) &&
+                              settings.Length == LabelLengthToDots(lengthTenthMm, dpi);
         publicPart.dmPaperSize = static_cast<short>(record.PaperId());
         publicPart.dmPaperWidth = static_cast<short>(record.Media.WidthTenthMm);
         publicPart.dmPaperLength = static_cast<short>(lengthTenthMm);
         publicPart.dmOrientation = record.OrientationIndex == kLandscapeRow ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
         // Half a name could be another medium's.
-        CopyWideField(publicPart.dmFormName, name.size() < CCHFORMNAME ? name : L"");
+        if (!sameForm)
+            CopyWideField(publicPart.dmFormName, name.size() < CCHFORMNAME ? name : L"");
         settings.SplitCount = static_cast<std::uint8_t>(record.Media.SplitCount);
         settings.LabelLength = lengthTenthMm;
-        settings.DisplayLength = lengthTenthMm;
-        settings.Length = TenthMmToDots(lengthTenthMm, dpi);
-        settings.Feed = static_cast<std::uint16_t>(TenthMmToDots(record.HeightOffsetMicrons / kMicronsPerTenthMm, dpi));
+        if (!sameLength)
+            settings.DisplayLength = lengthTenthMm;
+        if (!sameDots)
+            settings.Length = TenthMmToDots(lengthTenthMm, dpi);
+        const std::int64_t feed =
+            record.FeedDots ? record.FeedDots->At(dpi) : MicronsToDots(record.HeightOffsetMicrons, dpi);
+        settings.Feed = static_cast<std::uint16_t>(std::clamp<std::int64_t>(feed, 0, UINT16_MAX));
         settings.RotateDegree = record.RotateIndex == kOnRow ? kRotatedDegrees : 0;
         settings.Unit = inches ? LengthUnit::Inch : LengthUnit::Millimetre;
     }

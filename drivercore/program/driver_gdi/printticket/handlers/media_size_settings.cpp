@@ -34,13 +34,6 @@ std::optional<std::uint32_t> PaperIdOfOptionName(std::wstring_view name)
 
 } // namespace
 
-void MediaSizeSettings::Set(const MediaEntry& media, std::uint32_t lengthMicrons, std::uint32_t heightOffsetMicrons)
-{
-    Media = media;
-    LengthMicrons = lengthMicrons;
-    HeightOffsetMicrons = heightOffsetMicrons;
-}
-
 PageExtents MediaSizeSettings::ComputePageExtents() const
 {
     if (PaperId() == 0)

@@ -45,10 +45,26 @@ struct MediaSizeSettings {
     MediaEntry Media; // its id is 0 while there is none
     std::uint32_t LengthMicrons = 0;
     std::uint32_t HeightOffsetMicrons = 0; // the feed
+    std::optional<CountedDots> FeedDots;   // the device mode's, while no ticket has given another feed
     EPaperTypeOption PaperType = EPaperTypeOption::ContinuousLengthTape;
     bool Adjusted4Inch = false; // the device mode's, which picks one of two 4-inch variants
 
-    void Set(const MediaEntry& media, std::uint32_t lengthMicrons, std::uint32_t heightOffsetMicrons);
+    void Set(const MediaEntry& media, std::uint32_t lengthMicrons, std::uint32_t heightOffsetMicrons)
+    {
+        SetMedium(media, lengthMicrons);
+        SetFeed(heightOffsetMicrons);
+    }
+    // Keeps the feed.
+    void SetMedium(const MediaEntry& media, std::uint32_t lengthMicrons)
+    {
+        Media = media;
+        LengthMicrons = lengthMicrons;
+    }
+    void SetFeed(std::uint32_t heightOffsetMicrons)
+    {
+        HeightOffsetMicrons = heightOffsetMicrons;
+        FeedDots.reset();
+    }
     std::uint32_t PaperId() const { return Media.MediaId; }
 
     // The page and its imageable area in the present orientation and rotation.

@@ -76,6 +76,12 @@ HeldMedium HeldBy(const MediaSizeSettings& settings, const MediaList& list)
     return {media ? &list.VariantFor(*media, adjusted) : nullptr, adjusted};
 }
 
+// Whether the medium is the record's own, and one whose length and feed the job decides.
+bool IsOwnOfFreeLength(const MediaSizeSettings& settings, const MediaEntry& media)
+{
+    return media.MediaId == settings.PaperId() && HasFreeLength(media);
+}
+
 bool IsAsGiven(std::uint32_t used, std::optional<std::int32_t> given)
 {
     return given && std::cmp_equal(used, *given);
@@ -128,7 +134,11 @@ HRESULT ReadPageMediaSize(const CPrintSchemaDocument& ticket, MediaSizeSettings&
         ReadNumber([&] { return ticket.GetScoredPropertyInt(kPageMediaSize, kMediaSizeHeight); }, std::nullopt);
     if (const MediaEntry* media = FindNamedMedium(ticket, list)) {
         const auto feed = ReadNumber([&] { return ReadFeed(ticket, *media); }, 0);
-        settings.Set(*media, UsableLength(height, *media, list), UsableFeed(feed, *media));
+        // The device mode's own medium keeps the length and the feed that the ticket leaves out.
+        const bool own = IsOwnOfFreeLength(settings, *media);
+        settings.SetMedium(*media, height || !own ? UsableLength(height, *media, list) : settings.LengthMicrons);
+        if (feed || !own)
+            settings.SetFeed(UsableFeed(feed, *media));
         return ReadingResult(IsAsGiven(settings.LengthMicrons, height) &&
                              IsAsGiven(settings.HeightOffsetMicrons, feed));
     }
@@ -142,9 +152,10 @@ HRESULT ReadPageMediaSize(const CPrintSchemaDocument& ticket, MediaSizeSettings&
         return S_PT_CONFLICT_RESOLVED;
     }
     if (const MediaEntry* media = list.FindMediaBySize(*width, *height, HeldBy(settings, list))) {
-        const bool keepsFeed = media->MediaId == settings.PaperId() && HasFreeLength(*media);
-        settings.Set(*media, UsableLength(height, *media, list),
-                     keepsFeed ? settings.HeightOffsetMicrons : EndMarginMicrons(*media));
+        const bool keepsFeed = IsOwnOfFreeLength(settings, *media);
+        settings.SetMedium(*media, UsableLength(height, *media, list));
+        if (!keepsFeed)
+            settings.SetFeed(EndMarginMicrons(*media));
         return ReadingResult(IsAsGiven(settings.LengthMicrons, height));
     }
     SetDefaultMediaSize(settings, list);

@@ -2,6 +2,7 @@
 // parameter. Each is described by a constant, and read, written and advertised here.
 #pragma once
 
+#include "core/base/lengths.h"
 #include "core/model/model_capabilities.h"
 #include "printticket/schema/document.h"
 #include "printticket/schema/failure.h"
@@ -95,6 +96,33 @@ constexpr PickOneFeature WithDisplayId(PickOneFeature feature, UINT displayId)
 constexpr std::int32_t InRangeOrDefault(const ParameterDefRecord& parameter, std::int32_t value)
 {
     return value >= parameter.Min && value <= parameter.Max ? value : parameter.Default;
+}
+
+// Lengths in dots, as a device mode counts them at some resolution.
+struct CountedDots {
+    std::int64_t Count;
+    int Dpi;
+
+    // The same length at another resolution, to the nearest dot; dots of an unknown resolution stay as they are.
+    std::int64_t At(int dpi) const { return Dpi <= 0 || Dpi == dpi ? Count : RescaleDots(Count, Dpi, dpi); }
+};
+
+inline constexpr std::int64_t kMicronsPerInch = 25400;
+
+// A length that a ticket gives, to the nearest dot.
+constexpr std::int64_t MicronsToDots(std::int64_t microns, std::int64_t dpi)
+{
+    return (microns * dpi * 2 + kMicronsPerInch) / (kMicronsPerInch * 2);
+}
+
+// Dots in microns for a ticket: a whole number of steps where that brings every dot back, else the nearest micron.
+constexpr std::int64_t DotsToMicrons(const CountedDots& dots, std::int64_t step)
+{
+    if (dots.Dpi <= 0)
+        return 0;
+    const std::int64_t microns = (dots.Count * kMicronsPerInch * 2 + dots.Dpi) / (dots.Dpi * 2);
+    const std::int64_t steps = (microns + step / 2) / step * step;
+    return MicronsToDots(steps, dots.Dpi) == dots.Count ? steps : microns;
 }
 
 // How a byte of the device mode holds a choice of two: one value means one row, and every other value the other.
