@@ -218,19 +218,34 @@ TEST_F(DefaultSettings, CopeWithResolutionsOfZero)
     EXPECT_EQ(std::tie(cut.dmYResolution, cut.dmPaperLength, cut.dmCopies), std::tuple(0, 1000, 5));
 }
 
-TEST_F(DefaultSettings, MayNameALabelFormat)
+TEST_F(DefaultSettings, MayNameALabelFormatAtAnyPlaceOfTheFile)
 {
-    const auto paper = [&] {
-        const DriverDevMode mode = With({{L"PaperSize", 318}});
-        return std::tuple(mode.Public.dmPaperSize, mode.Private.LabelFormatIndex, mode.Public.dmPaperWidth);
+    const auto paper = [&](int paperSize) {
+        const DriverDevMode mode = With({{L"PaperSize", paperSize}});
+        return std::tuple(mode.Public.dmPaperSize, +mode.Private.LabelFormatIndex, mode.Public.dmPaperWidth);
     };
-    EXPECT_EQ(paper(), std::tuple(318, 0, 580));
+    const std::tuple defaultPaper(501, 0, 580);
+    EXPECT_EQ(paper(318), defaultPaper) << "no file";
     printer.SetLabelFormats({MakeLabelFormat("A", 502, 5000)});
-    EXPECT_EQ(paper(), std::tuple(318, 2, 580));
-    printer.SetLabelFormats({MakeLabelFormat("A", 502, 5000), MakeLabelFormat("B", 503, 5000)});
-    EXPECT_EQ(paper(), std::tuple(318, 2, 250));
+    EXPECT_EQ(paper(318), defaultPaper) << "no format at that place";
+
+    LabelFormats formats(4, MakeLabelFormat("A", 502, 5000));
+    formats[1] = MakeLabelFormat("B", 503, 5000);
+    formats[3] = MakeLabelFormat("D", 999, 5000);
+    printer.SetLabelFormats(formats);
+    EXPECT_EQ(paper(318), std::tuple(318, 2, 250));
+    EXPECT_EQ(paper(320), defaultPaper) << "a format on a medium that the model does not have";
+    EXPECT_EQ(paper(321), defaultPaper);
+
+    formats.resize(23, MakeLabelFormat("W", 502, 5000));
+    formats[22] = MakeLabelFormat("Z", 504, 5000);
+    printer.SetLabelFormats(formats);
+    EXPECT_EQ(paper(337), std::tuple(337, 21, 400));
+    EXPECT_EQ(paper(339), std::tuple(339, 23, 280));
+    EXPECT_EQ(paper(340), std::tuple(340, 0, 580)) << "no label format's id";
+
     printer.SetSetupValue(L"LabelFormatDatName", nullptr);
-    EXPECT_EQ(paper(), std::tuple(501, 0, 580));
+    EXPECT_EQ(paper(318), defaultPaper);
 }
 
 TEST_F(DefaultSettings, AreWrittenOnceWhenTheFileAsksForIt)

@@ -146,22 +146,38 @@ void Store(const Setting& setting, std::int32_t value, DriverDevMode& devMode)
         setting.Also(devMode, value);
 }
 
-// A label format keeps its paper id and takes everything else from the medium that it is based on.
-void ApplyPaperSize(DriverDevMode& devMode, const ModelContext& model, const SpoolerPrinter& printer)
+// The medium of a label-format id: the base medium of the format at that place in the file, as a merge takes it.
+// Nothing where the place holds no format, or one whose medium the model does not have.
+std::optional<std::uint16_t> LabelFormatMedium(short paperSize, const ModelContext& model,
+                                               const SpoolerPrinter& printer)
+{
+    const std::size_t index = paperSize - kFirstLabelFormatPaperId;
+    const auto formats = LoadLabelFormats(printer);
+    if (!formats || index >= formats->size())
+        return std::nullopt;
+    return FindMediaRecord(model, static_cast<std::uint16_t>((*formats)[index].BasePaperId));
+}
+
+// A label format keeps its paper id and takes everything else from the medium that it is based on. An id that names
+// no format is no paper, so the default one stays.
+void ApplyPaperSize(DriverDevMode& devMode, const DriverDevMode& built, const ModelContext& model,
+                    const SpoolerPrinter& printer)
 {
     const short paperSize = devMode.Public.dmPaperSize;
-    auto mediumId = static_cast<std::uint16_t>(paperSize);
     devMode.Private.LabelFormatIndex = 0;
-    if (paperSize >= kFirstLabelFormatPaperId && paperSize <= kLastLabelFormatPaperId) {
-        if (const auto formats = LoadLabelFormats(printer)) {
-            const std::size_t index = paperSize - kFirstLabelFormatPaperId;
-            devMode.Private.LabelFormatIndex = index + 1;
-            if (index < formats->size())
-                mediumId = static_cast<std::uint16_t>((*formats)[index].BasePaperId);
-        }
+    if (paperSize < kFirstLabelFormatPaperId || paperSize >= LabelFormatPaperId(kMaxLabelFormats)) {
+        if (const auto record = FindMediaRecord(model, static_cast<std::uint16_t>(paperSize)))
+            ApplyMediaRecord(devMode, model, *record, false);
+        return;
     }
-    if (const auto index = FindMediaRecord(model, mediumId))
-        ApplyMediaRecord(devMode, model, *index, devMode.Private.LabelFormatIndex != 0);
+    if (const auto record = LabelFormatMedium(paperSize, model, printer)) {
+        devMode.Private.LabelFormatIndex = static_cast<std::uint8_t>(paperSize - kFirstLabelFormatPaperId + 1);
+        ApplyMediaRecord(devMode, model, *record, true);
+    } else if (const auto defaultRecord = FindMediaRecord(model, built.Public.dmPaperSize)) {
+        ApplyMediaRecord(devMode, model, *defaultRecord, false);
+    } else {
+        devMode.Public.dmPaperSize = built.Public.dmPaperSize;
+    }
 }
 
 } // namespace
@@ -185,7 +201,7 @@ bool ReadDefaultSettings(DriverDevMode& devMode, const ModelContext& model, cons
     Store(kYResolution, yResolution, devMode);
     for (const Setting& setting : {kLength, kFeed, kPaperSize})
         Store(setting, valueOf(setting), devMode);
-    ApplyPaperSize(devMode, model, printer);
+    ApplyPaperSize(devMode, built, model, printer);
     for (const Setting& setting : kOptions) {
         if (setting.ExistsOn(model.Block))
             Store(setting, valueOf(setting), devMode);
