@@ -294,6 +294,30 @@ TEST(MergeThroughTheDriver, CountsTheFeedAndTheReelAtTheModelsResolution)
     }
 }
 
+TEST(MergeThroughTheDriver, FeedsAMediumOfFixedSizeByItsEndMargin)
+{
+    const struct {
+        const wchar_t* Model;
+        short PaperSize;
+        std::uint16_t Feed, Merged;
+    } cases[] = {
+        {kDesktopModel, 504, 118, 35},                                  // the 10 mm that the user typed for the roll
+        {kDesktopModel, 502, 118, 118}, {kDesktopModel, 317, 118, 118}, // a label format takes the feed of the job, as
+                                                                        // its tickets do
+        {kShippingModel, 524, 80, 24},  {kTapeModel, 547, 142, 43},     {kTapeModel, 547, 30, 43},
+    };
+    for (const auto& row : cases) {
+        const TestPrinter printer(row.Model);
+        printer.SetLabelFormats({MakeLabelFormat("A", 504, 5000)});
+        DriverDevMode caller = printer.DefaultDevMode();
+        caller.Public.dmPaperSize = row.PaperSize;
+        caller.Private.Feed = row.Feed;
+        const PrivateDevMode merged = Handed(printer, caller, sizeof caller.Private).Private;
+        EXPECT_EQ(std::pair(+merged.Feed, +merged.JobHeader.JobFeed), std::pair(+row.Merged, +row.Merged))
+            << &row - cases;
+    }
+}
+
 TEST(MergeThroughTheDriver, CountsAReelAtADoubledResolution)
 {
     // A data file keeps a reel model at 300 dpi, but another companion module can give it more.

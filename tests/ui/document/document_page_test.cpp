@@ -486,18 +486,20 @@ TEST_F(ShippingPageInGermany, OpensADeviceModeFromTheUnitedStatesWithoutTheAdjus
         bool CropPrinting;
         std::wstring Selected;
         short Paper;
+        int Feed;
     } cases[] = {
-        {LengthUnit::Millimetre, false, L"102 mm roll", 522},
-        {LengthUnit::Inch, false, L"4\" roll", 522},
-        {LengthUnit::Millimetre, true, L"Page for crop printing", 472},
+        {LengthUnit::Millimetre, false, L"102 mm roll", 522, 80},
+        {LengthUnit::Inch, false, L"4\" roll", 522, 80},
+        // The crop page feeds by its end margin, as every medium of fixed size.
+        {LengthUnit::Millimetre, true, L"Page for crop printing", 472, 24},
     };
-    for (const auto& [unit, cropPrinting, selected, paper] : cases) {
+    for (const auto& [unit, cropPrinting, selected, paper, feed] : cases) {
         const Opened opened = OpenFromTheUnitedStates(unit, cropPrinting);
         EXPECT_EQ(opened.Selected, selected);
         EXPECT_FALSE(opened.ListsFullWidth) << selected;
         EXPECT_EQ(std::tuple(opened.Result.Public.dmPaperSize, opened.Result.Private.Adjust4Inch,
                              +opened.Result.Private.Feed),
-                  std::tuple(paper, 0, 80))
+                  std::tuple(paper, 0, feed))
             << selected;
     }
 }

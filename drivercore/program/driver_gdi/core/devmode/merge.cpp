@@ -57,20 +57,25 @@ private:
     int currentYDpi_;
 };
 
-// A feed of unknown resolution means nothing here, so it becomes the medium's least; any other is counted anew, and
-// is never less than the medium's end margin.
+// The feed of a medium's end margin, through 0.1 mm as tickets carry it.
+std::uint16_t EndMarginFeedDots(const MediaRecord& record, int yDpi)
+{
+    return static_cast<std::uint16_t>(TenthMmToDots(GetMinLengthTenthMm(record, yDpi), yDpi));
+}
+
+// A medium of fixed size feeds by its end margin, as its tickets say and the windows show. A feed of unknown
+// resolution means nothing here, so it becomes the medium's least; any other is counted anew, and is never less than
+// the medium's end margin.
 void MergeFeed(PrivateDevMode& settings, int fromYDpi, const ModelContext& model)
 {
     const MediaTableEntry* medium = model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
     const int yDpi = model.Block.DefaultYDpi();
-    if (fromYDpi == 0) {
-        if (medium) {
-            const std::int64_t leastTenthMm = GetMinLengthTenthMm(medium->Record, yDpi);
-            settings.Feed =
-                static_cast<std::uint16_t>((leastTenthMm * 100000 / kTenthMmPerInch * yDpi + 50000) / 100000);
-        }
+    if (medium && (fromYDpi == 0 || (medium->HasFixedSize() && settings.LabelFormatIndex == 0))) {
+        settings.Feed = EndMarginFeedDots(medium->Record, yDpi);
         return;
     }
+    if (fromYDpi == 0)
+        return;
     const std::int64_t feed = std::min<std::int64_t>(RescaleDots(settings.Feed, fromYDpi, yDpi), UINT16_MAX);
     settings.Feed =
         static_cast<std::uint16_t>(medium ? std::max<std::int64_t>(feed, medium->Record.EndMarginDots) : feed);
