@@ -194,6 +194,39 @@ TEST(Provider, ReadsTheStoredLengthsAtTheStoredResolutionUnderAPublicPart)
     }
 }
 
+TEST(Provider, ReadsItsOwnDeviceModesLengthsAtTheResolutionThatWroteThem)
+{
+    const short applicationDpis[] = {0, 1, 72, 203, 300, 600, -4};
+    {
+        // Written at 300 dpi: a reel of 25 m (295275 dots, which come back from 24999950 µm), a feed of 10 mm and the
+        // label of 200 mm.
+        const BoundPrinter printer(kReelModel);
+        DriverDevMode own = printer.Defaults;
+        own.Private.TapeLength = 295275;
+        own.Private.Feed = 118;
+        for (const short dpi : applicationDpis) {
+            SCOPED_TRACE(dpi);
+            own.Public.dmYResolution = dpi;
+            ExpectValues(printer.Provider.ToTicket(own), {{"kqpsk:JobRollReelLength", "24999950"},
+                                                          {"kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000"}});
+            const DriverDevMode converted = printer.Provider.ToDevMode(MakeTicket(), own);
+            const PrivateDevMode& settings = converted.Private;
+            EXPECT_EQ(std::tuple(converted.Public.dmYResolution, +settings.TapeLength, +settings.Feed,
+                                 +settings.JobHeader.Tape.JobTapeLength),
+                      std::tuple(300, 295275U, 118, 295275U));
+        }
+    }
+    // Written in High quality at 600 dpi: the label of 100 mm and a feed of 10 mm.
+    const BoundPrinter printer(kDesktopModel);
+    DriverDevMode own = printer.Defaults;
+    own.Private.Length = 2362;
+    own.Private.Feed = 236;
+    for (const short dpi : applicationDpis) {
+        own.Public.dmYResolution = dpi;
+        ExpectValues(printer.Provider.ToTicket(own), {{"kqpsk:PageMediaSizeMediaSizeHeightOffset", "10000"}});
+    }
+}
+
 TEST(Provider, NeverHandsOutSizesBeyondTheDeviceMode)
 {
     const BoundPrinter printer(kDesktopModel);

@@ -147,6 +147,7 @@ TEST(RoundTrip, KeepsEveryQualityWithItsLengthAndFeed)
         devMode.Private.ArrangeFontStroke = row.FontStroke;
         devMode.Private.Feed = row.FourMmFeedDots;
         devMode.Private.LabelLength = 800;
+        devMode.Private.Length = row.EightyMmDots;
 
         const DomDocument ticket = printer.Provider.ToTicket(devMode);
         ExpectValues(ticket, {{"psk:PageOutputQuality", row.Quality},

@@ -186,13 +186,14 @@ TEST_F(Merge, SettlesTheFeed)
     } cases[] = {
         {0, 0, 100, 1, 300, {100, 100, 0, 0xEF}},
         {0, 0, 10, 1, 300, {35, 35, 0, 0xEF}},
-        {0, 0, 100, 1, 600, {50, 50, 0, 0xEF}}, // counted anew at 300 dpi
+        {0, 0, 100, 1, 600, {100, 100, 0, 0xEF}}, // the private part was written at 300 dpi
         {0x40, 200, 100, 1, 300, {200, 200, 0, 0xEF}},
-        {0x40, 200, 100, 1, 600, {100, 100, 0, 0xEF}},
+        {0x40, 200, 100, 1, 600, {200, 200, 0, 0xEF}},
         {0x10, 50, 100, 1, 300, {591, 50, 0x10, 0xBF}},
         {0, 0, 900, 0, 300, {900, 76, 0, 0xBF}}, // 900 x 2540000 needs more than 32 bits
         {0, 0, 90, 0, 300, {90, 30, 0, 0xBF}},   // 7.62 rounds up, which gives the medium's least feed
-        {0, 0, 100, 0, 0, {35, 3, 0, 0xBF}},
+        {0, 0, 100, 0, 0, {100, 8, 0, 0xBF}},
+        {0, 0, 117, 0, 1, {117, 30, 0, 0xBF}}, // 9.9 mm, and not 2925.3 at 1 dpi
     };
     for (const auto& row : cases) {
         header.InputMask = row.InputMask;
@@ -252,7 +253,7 @@ DriverDevMode Handed(const TestPrinter& printer, DriverDevMode given, WORD priva
     return handed;
 }
 
-TEST(MergeThroughTheDriver, CountsTheFeedAndTheReelAtTheModelsResolution)
+TEST(MergeThroughTheDriver, CountsTheFeedAndTheReelAtTheResolutionThatThePrivatePartTells)
 {
     const TestPrinter printer(kDesktopModel);
     DriverDevMode stored = printer.DefaultDevMode();
@@ -260,29 +261,35 @@ TEST(MergeThroughTheDriver, CountsTheFeedAndTheReelAtTheModelsResolution)
     stored.Private.TapeLength = 295275;
     printer.Store(stored);
 
+    // The label of 100 mm is 1181 dots at 300 dpi, 2362 at 600 and 591 at 150.
     const struct {
         WORD PrivateBytes;
         std::uint16_t HeaderSize;
         short YDpi;
+        std::uint32_t Length;
         std::uint16_t Feed;
         std::uint32_t TapeLength;
         std::pair<int, std::uint32_t> Merged; // the feed and the reel's length
     } cases[] = {
-        {0, 30, 0, 0, 0, {118, 295275}}, // a public part only: the printer's own stay
-        {0, 30, 150, 0, 0, {118, 295275}},
-        {0, 30, 300, 0, 0, {118, 295275}},
-        {0, 30, 600, 0, 0, {118, 295275}},
-        {340, 28, 600, 236, 590551, {118, 295275}}, // another driver's private part
-        {340, 30, 600, 236, 590551, {118, 295276}}, // 25 m made High: 295275.5 rounds up
-        {340, 30, 150, 59, 147637, {118, 295274}},  // and made Draft
-        {340, 30, 600, 40, 590551, {35, 295276}},   // 20 dots at 300 dpi are less than the end margin
-        {340, 30, 300, 118, 295275, {118, 295275}},
-        {300, 30, 600, 236, 590551, {118, 295275}}, // the reel's length lies beyond the caller's bytes
+        {0, 30, 0, 1181, 0, 0, {118, 295275}}, // a public part only: the printer's own stay
+        {0, 30, 150, 1181, 0, 0, {118, 295275}},
+        {0, 30, 600, 1181, 0, 0, {118, 295275}},
+        {340, 28, 600, 2362, 236, 590551, {118, 295275}}, // another driver's private part
+        {340, 30, 600, 2362, 236, 590551, {118, 295276}}, // 25 m made High: 295275.5 rounds up
+        {340, 30, 0, 2362, 236, 590551, {118, 295276}},   // whatever resolution the public part then says
+        {340, 30, 203, 2362, 236, 590551, {118, 295276}},
+        {340, 30, 600, 1181, 236, 590551, {236, 590551}}, // a public part that disagrees with the private one
+        {340, 30, 150, 591, 59, 147637, {59, 147637}},    // Draft, which this model does not print in
+        {340, 30, 600, 2362, 40, 590551, {35, 295276}},   // 20 dots at 300 dpi are less than the end margin
+        {340, 30, 300, 1181, 118, 295275, {118, 295275}},
+        {340, 30, 300, 1181, 60000, 4000000000, {1500, 779527}}, // more than 127 mm and 66 m
+        {300, 30, 600, 2362, 236, 590551, {118, 295275}},        // the reel's length lies beyond the caller's bytes
     };
     for (const auto& row : cases) {
         DriverDevMode caller = stored;
         caller.Public.dmYResolution = row.YDpi;
         caller.Private.JobHeader.HeaderSize = row.HeaderSize;
+        caller.Private.Length = row.Length;
         caller.Private.Feed = row.Feed;
         caller.Private.TapeLength = row.TapeLength;
         const PrivateDevMode merged = Handed(printer, caller, row.PrivateBytes).Private;
@@ -294,6 +301,44 @@ TEST(MergeThroughTheDriver, CountsTheFeedAndTheReelAtTheModelsResolution)
     }
 }
 
+TEST(MergeThroughTheDriver, KeepsTheFeedAndTheReelWhateverResolutionAnApplicationWrites)
+{
+    // 10 mm and 25 m on an endless medium of each model, in dots at its resolution.
+    const struct {
+        const wchar_t* Model;
+        short PaperSize;
+        std::uint16_t Feed;
+        std::uint32_t Reel;
+    } models[] = {
+        {kDesktopModel, 501, 118, 295275},
+        {kShippingModel, 522, 80, 199803},
+        {kTapeModel, 542, 142, 354330},
+        {kReelModel, 561, 118, 295275},
+    };
+    const short applicationDpis[] = {0, 1, 72, 150, 203, 600, -4};
+    for (const auto& model : models) {
+        const TestPrinter printer(model.Model);
+        DriverDevMode given = printer.DefaultDevMode();
+        given.Public.dmPaperSize = model.PaperSize;
+        given.Private.Feed = model.Feed;
+        given.Private.TapeLength = model.Reel;
+        const DriverDevMode start = Handed(printer, given, sizeof given.Private);
+        for (const short dpi : applicationDpis) {
+            DriverDevMode merged = start;
+            for (int round = 0; round < 10; ++round) {
+                merged.Public.dmPrintQuality = merged.Public.dmYResolution = dpi;
+                merged = Handed(printer, merged, sizeof merged.Private);
+            }
+            const PrivateDevMode& settings = merged.Private;
+            const JobTapeBlock& tape = settings.JobHeader.Tape;
+            EXPECT_EQ(std::tuple(+settings.Feed, +settings.TapeLength, +settings.JobHeader.JobFeed, +tape.JobTapeLength,
+                                 +tape.JobTapeLengthLimit),
+                      std::tuple(model.Feed, model.Reel, model.Feed, model.Reel, 779527U))
+                << static_cast<const wchar_t*>(model.Model) << " at " << dpi;
+        }
+    }
+}
+
 TEST(MergeThroughTheDriver, FeedsAMediumOfFixedSizeByItsEndMargin)
 {
     const struct {
@@ -301,10 +346,13 @@ TEST(MergeThroughTheDriver, FeedsAMediumOfFixedSizeByItsEndMargin)
         short PaperSize;
         std::uint16_t Feed, Merged;
     } cases[] = {
-        {kDesktopModel, 504, 118, 35},                                  // the 10 mm that the user typed for the roll
-        {kDesktopModel, 502, 118, 118}, {kDesktopModel, 317, 118, 118}, // a label format takes the feed of the job, as
-                                                                        // its tickets do
-        {kShippingModel, 524, 80, 24},  {kTapeModel, 547, 142, 43},     {kTapeModel, 547, 30, 43},
+        {kDesktopModel, 504, 118, 35}, // the 10 mm that the user typed for the roll
+        {kDesktopModel, 502, 118, 118},
+        {kDesktopModel, 317, 118, 118}, // a label format takes the feed of the job, as
+                                        // its tickets do
+        {kShippingModel, 524, 80, 24},
+        {kTapeModel, 547, 142, 43},
+        {kTapeModel, 547, 30, 43},
     };
     for (const auto& row : cases) {
         const TestPrinter printer(row.Model);
@@ -318,7 +366,7 @@ TEST(MergeThroughTheDriver, FeedsAMediumOfFixedSizeByItsEndMargin)
     }
 }
 
-TEST(MergeThroughTheDriver, CountsAReelAtADoubledResolution)
+TEST(MergeThroughTheDriver, KeepsAReelAtADoubledResolution)
 {
     // A data file keeps a reel model at 300 dpi, but another companion module can give it more.
     const TestPrinter printer(kReelModel);
@@ -326,9 +374,11 @@ TEST(MergeThroughTheDriver, CountsAReelAtADoubledResolution)
     raw.Block.Resolutions[0] = raw.Block.Resolutions[1] = 600;
     raw.Publish();
     DriverDevMode caller = printer.DefaultDevMode();
+    // Written at 600 dpi: the label of 200 mm, a reel of 25 m and a feed of 10 mm.
+    caller.Private.Length = 4724;
+    caller.Private.TapeLength = 590550;
     caller.Public.dmPrintQuality = caller.Public.dmYResolution = 300;
-    caller.Private.TapeLength = 295275; // 25 m at 300 dpi
-    caller.Private.Feed = 118;
+    caller.Private.Feed = 236;
     const DriverDevMode merged = Handed(printer, caller, sizeof caller.Private);
     EXPECT_EQ(merged.Public.dmYResolution, 600);
     EXPECT_EQ(

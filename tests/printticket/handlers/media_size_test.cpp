@@ -155,6 +155,7 @@ TEST(MediaSize, KeepsTheDeviceModesMediumWhereTheTicketSaysNothingOfIt)
     devMode.Public.dmPaperSize = 502;
     devMode.Public.dmPaperWidth = 400;
     devMode.Private.LabelLength = 500;
+    devMode.Private.Length = 591;
     devMode.Private.Feed = 118;
     for (const std::string& content :
          {Parameter("psk:JobCopiesAllDocuments", "3"), Pick("psk:PageMediaSize", "psk:ISOA4"),

@@ -113,12 +113,14 @@ TEST(Settings, CountTheReelInWholeMetresWhereTheyBringEveryDotBack)
         short Dpi;
         const char* Microns;
         std::uint32_t DotsAfterwards;
-    } cases[] = {{779527, 300, "66000000", 779527}, // within the reel's limit, which 66 m would overstep by a dot
-                 {295276, 300, "25000000", 295276},
-                 {295275, 300, "24999950", 295275},
-                 {289371, 300, "24500078", 289371},
-                 {289370, 300, "24499993", 289370},
-                 {295275, 0, "0", 11811}};
+    } cases[] = {
+        {779527, 300, "66000000", 779527}, // within the reel's limit, which 66 m would overstep by a dot
+        {295276, 300, "25000000", 295276}, // whole metres
+        {295275, 300, "24999950", 295275}, // which 25 m would round up by a dot
+        {289371, 300, "24500078", 289371}, // and which whole metres would not bring back at all
+        {289370, 300, "24499993", 289370},
+        {295275, 0, "24999950", 295275}, // a public part without a resolution counts at the model's
+    };
     for (const auto& [dots, dpi, microns, dotsAfterwards] : cases) {
         SCOPED_TRACE(dots);
         DriverDevMode devMode = printer.Defaults;
@@ -135,25 +137,27 @@ TEST(Settings, KeepTheReelsLengthWhateverQualityATicketAsksFor)
     const BoundPrinter printer(kReelModel,
                                {{"capabilities = reel-tape", "capabilities = double-resolution reel-tape"}});
     const std::string high = Pick("psk:PageOutputQuality", "psk:High");
-    // 295275 dots at 300 dpi are 590550 at 600, and 590551 at 600 are 295276 at 300; 30 m at 600 are 708661.
+    // 295275 dots at 300 dpi are 590550 at 600, and 590551 at 600 are 295276 at 300; 30 m at 600 are 708661. The label
+    // of 200 mm is 2362 dots at 300 dpi and 4724 at 600.
     const struct {
         short GivenDpi;
-        std::uint32_t GivenDots;
+        std::uint32_t GivenLength, GivenDots;
         std::string Content;
         short Dpi;
         std::uint32_t Dots;
         const char* Microns;
     } cases[] = {
-        {300, 295275, high, 600, 590550, "24999950"},
-        {600, 590551, Pick("psk:PageOutputQuality", "psk:Normal"), 300, 295276, "25000000"},
-        {600, 590551, Pick("psk:PageOrientation", "psk:Landscape"), 600, 590551, "25000000"},
-        {600, 590551, high, 600, 590551, "25000000"},
-        {300, 295275, high + Parameter("kqpsk:JobRollReelLength", "30000000"), 600, 708661, "30000000"},
+        {300, 2362, 295275, high, 600, 590550, "24999950"},
+        {600, 4724, 590551, Pick("psk:PageOutputQuality", "psk:Normal"), 300, 295276, "25000000"},
+        {600, 4724, 590551, Pick("psk:PageOrientation", "psk:Landscape"), 600, 590551, "25000000"},
+        {600, 4724, 590551, high, 600, 590551, "25000000"},
+        {300, 2362, 295275, high + Parameter("kqpsk:JobRollReelLength", "30000000"), 600, 708661, "30000000"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.GivenDpi << ' ' << row.Content);
         DriverDevMode devMode = printer.Defaults;
         devMode.Public.dmYResolution = row.GivenDpi;
+        devMode.Private.Length = row.GivenLength;
         devMode.Private.TapeLength = row.GivenDots;
         const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(row.Content), devMode);
         EXPECT_EQ(converted.Public.dmYResolution, row.Dpi);

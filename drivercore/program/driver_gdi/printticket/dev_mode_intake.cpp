@@ -2,6 +2,7 @@
 
 #include "core/base/bytes.h"
 #include "core/devmode/conversion.h"
+#include "core/devmode/dots_resolution.h"
 #include "printticket/schema/failure.h"
 
 namespace {
@@ -12,8 +13,8 @@ std::span<const std::byte> StatedBytes(const DEVMODEW* devMode)
             static_cast<std::size_t>(ReadDevModeSize(devMode).value_or(0))};
 }
 
-// The private part, and so the resolution that its dots were counted at, are the printer's default's.
-AcceptedDevMode NormalizeDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
+// The private part is the printer's default's.
+DriverDevMode NormalizeDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
 {
     const auto& info = printer.Info();
     if (!info || !info->pDevMode)
@@ -28,7 +29,7 @@ AcceptedDevMode NormalizeDevMode(std::span<const std::byte> input, const Spooler
 
     devMode.Public.dmSize = defaults.dmSize;
     devMode.Public.dmDriverExtra = defaults.dmDriverExtra;
-    return {devMode, defaults.dmYResolution};
+    return devMode;
 }
 
 template <class Info>
@@ -41,24 +42,25 @@ const DEVMODEW* DevModeOf(const SpoolerInfo<Info>& info)
 
 } // namespace
 
-AcceptedDevMode AcceptDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer)
+AcceptedDevMode AcceptDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer, const IModelInfo& model)
 {
     const auto given = FromBytes<DriverDevMode>(input);
-    AcceptedDevMode accepted = input.size() == sizeof given && given.Private.IsOurs()
-                                   ? AcceptedDevMode{given, given.Public.dmYResolution}
-                                   : NormalizeDevMode(input, printer);
+    AcceptedDevMode accepted{input.size() == sizeof given && given.Private.IsOurs() ? given
+                                                                                    : NormalizeDevMode(input, printer)};
+    accepted.DotsYResolution =
+        CountedYResolution(accepted.DevMode.Private, model.DefaultYResolution(), model.CapabilityWordB());
     DEVMODEW& publicPart = accepted.DevMode.Public;
     publicPart.dmSize = std::min<WORD>(publicPart.dmSize, sizeof publicPart);
     publicPart.dmDriverExtra = std::min<WORD>(publicPart.dmDriverExtra, sizeof accepted.DevMode.Private);
     return accepted;
 }
 
-AcceptedDevMode ReadStoredDevMode(const SpoolerPrinter& printer)
+AcceptedDevMode ReadStoredDevMode(const SpoolerPrinter& printer, const IModelInfo& model)
 {
     const auto printerInfo = GetPrinterAlloc<PRINTER_INFO_8W>(printer.Handle(), 8);
     const DEVMODEW* ofPrinter = DevModeOf(printerInfo);
     const DEVMODEW* ofUser = DevModeOf(printer.UserInfo());
     if (!ofUser && !ofPrinter)
         throw CXDException(E_FAIL);
-    return AcceptDevMode(StatedBytes(ofUser ? ofUser : ofPrinter), printer);
+    return AcceptDevMode(StatedBytes(ofUser ? ofUser : ofPrinter), printer, model);
 }

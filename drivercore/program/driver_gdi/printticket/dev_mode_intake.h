@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/devmode/dev_mode.h"
+#include "core/model/model_info.h"
 #include "core/spooler/spooler_printer.h"
 
 #include <exception>
@@ -19,16 +20,16 @@ struct Error : std::exception {
 
 } // namespace Win32
 
-// A device mode as the handlers take it, with the dmYResolution at which its lengths in dots were counted: that of
-// the device mode that its private part came from, whatever resolution a public part laid over it states.
+// A device mode as the handlers take it, with the resolution at which its lengths in dots were counted: the one that
+// its private part tells, whatever resolution its public part states.
 struct AcceptedDevMode {
     DriverDevMode DevMode;
-    int DotsYResolution;
+    int DotsYResolution = 0;
 };
 
 // The driver's own device mode is taken as it is. Of any other, the public part is laid over the printer's default;
 // without one that is E_INVALIDARG. The size fields of the result claim no more than it holds.
-AcceptedDevMode AcceptDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer);
+AcceptedDevMode AcceptDevMode(std::span<const std::byte> input, const SpoolerPrinter& printer, const IModelInfo& model);
 
 // The user's device mode, else the printer's, accepted in the same way; without either that is E_FAIL.
-AcceptedDevMode ReadStoredDevMode(const SpoolerPrinter& printer);
+AcceptedDevMode ReadStoredDevMode(const SpoolerPrinter& printer, const IModelInfo& model);

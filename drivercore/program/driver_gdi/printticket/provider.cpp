@@ -114,7 +114,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
     *outputSize = 0;
     *output = nullptr;
     return WhileBound([&] {
-        const AcceptedDevMode accepted = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer);
+        const AcceptedDevMode accepted = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer, binding_->Info);
         DriverDevMode* devMode = CopyForCaller(accepted.DevMode);
         if (!devMode)
             return E_OUTOFMEMORY;
@@ -138,7 +138,7 @@ HRESULT CPrintTicketProvider::ConvertDevModeToPrintTicket(ULONG inputSize, DEVMO
     if (!input || !ticket)
         return E_POINTER;
     return WhileBound([&] {
-        const AcceptedDevMode devMode = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer);
+        const AcceptedDevMode devMode = AcceptDevMode(InputBytes(input, inputSize), binding_->Printer, binding_->Info);
         ProviderCall call = TakeInTicket(binding_->Model, DeclareNamespaces::Yes, *ticket);
         WriteTicket(call, devMode);
         return S_OK;
@@ -197,7 +197,7 @@ ProviderCall CPrintTicketProvider::CreateDefaultPrintTicket() const
 {
     const AcceptedDevMode devMode = [&] {
         try {
-            return ReadStoredDevMode(binding_->Printer);
+            return ReadStoredDevMode(binding_->Printer, binding_->Info);
         } catch (const std::bad_alloc&) {
             throw CXDException(E_OUTOFMEMORY);
         }

@@ -172,7 +172,8 @@ void RebuildHeaderFeed(const DriverDevMode& input, PrivateDevMode& output, const
     MarkFeedForm(header, JobField::kFeedAsLength);
     if (const int xDpi = block.DefaultXDpi(); xDpi != 0)
         header.JobFeed = static_cast<std::uint16_t>((std::int64_t{output.Feed} * 2540000 / xDpi + 50000) / 100000);
-    ApplyHeaderFeedRule(output, input.Public.dmYResolution, medium, block);
+    // The merged feed is counted at the model's resolution, whatever the caller's public part says.
+    ApplyHeaderFeedRule(output, block.DefaultYDpi(), medium, block);
 }
 
 void RebuildHeaderMedium(const JobHeader& given, PrivateDevMode& output, const MediaTableEntry* medium)

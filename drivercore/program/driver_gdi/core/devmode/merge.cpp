@@ -4,6 +4,7 @@
 #include "core/base/strings.h"
 #include "core/devmode/conversion.h"
 #include "core/devmode/default_dev_mode.h"
+#include "core/devmode/dots_resolution.h"
 #include "core/devmode/job_header.h"
 #include "core/devmode/merge_paper.h"
 #include "core/model/media_limits.h"
@@ -38,13 +39,23 @@ void MergePublicFields(DriverDevMode& current, DriverDevMode& caller, const Medi
 constexpr std::size_t kFeedEnd = offsetof(PrivateDevMode, Feed) + sizeof(PrivateDevMode::Feed);
 constexpr std::size_t kTapeLengthEnd = offsetof(PrivateDevMode, TapeLength) + sizeof(PrivateDevMode::TapeLength);
 constexpr std::size_t kJobFeedEnd = offsetof(JobHeader, JobFeed) + sizeof(JobHeader::JobFeed);
+constexpr std::size_t kLabelLengthEnd = offsetof(PrivateDevMode, LabelLength) + sizeof(PrivateDevMode::LabelLength);
 
-// The resolutions at which the dots of the merged private part were counted: a field that the caller gave is counted
-// at the caller's, one that the current device mode stood in for at the current one's.
+int CountedYResolution(const PrivateDevMode& settings, const ModelBlock& block)
+{
+    return CountedYResolution(settings, block.DefaultYDpi(), block.CapabilityWordB);
+}
+
+// The resolutions at which the dots of the merged private part were counted: a field that the caller gave at the one
+// that the caller's private part tells, one that the current device mode stood in for at the current one's. A caller
+// that gives too little of its part to tell has counted at the model's.
 class DotsOrigin {
 public:
-    DotsOrigin(const DEVMODEW& caller, std::size_t callerPrivateBytes, int currentYDpi)
-        : callerYDpi_(caller.dmYResolution), callerBytes_(callerPrivateBytes), currentYDpi_(currentYDpi)
+    DotsOrigin(const DriverDevMode& copy, std::size_t callerPrivateBytes, const DriverDevMode& current,
+               const ModelBlock& block)
+        : callerYDpi_(callerPrivateBytes >= kLabelLengthEnd ? CountedYResolution(copy.Private, block)
+                                                            : block.DefaultYDpi()),
+          callerBytes_(callerPrivateBytes), currentYDpi_(CountedYResolution(current.Private, block))
     {
     }
 
@@ -63,30 +74,33 @@ std::uint16_t EndMarginFeedDots(const MediaRecord& record, int yDpi)
     return static_cast<std::uint16_t>(TenthMmToDots(GetMinLengthTenthMm(record, yDpi), yDpi));
 }
 
-// A medium of fixed size feeds by its end margin, as its tickets say and the windows show. A feed of unknown
-// resolution means nothing here, so it becomes the medium's least; any other is counted anew, and is never less than
-// the medium's end margin.
+// Dots of a feed counted anew, and no longer than any feed can be.
+std::uint16_t RescaleFeed(std::uint16_t feed, int fromYDpi, int yDpi)
+{
+    return static_cast<std::uint16_t>(
+        std::clamp<std::int64_t>(RescaleDots(feed, fromYDpi, yDpi), 0, LabelLengthToDots(kMaxFeedTenthMm, yDpi)));
+}
+
+// A medium of fixed size feeds by its end margin, as its tickets say and the windows show. Any other feed is counted
+// anew, and is never less than the medium's end margin.
 void MergeFeed(PrivateDevMode& settings, int fromYDpi, const ModelContext& model)
 {
     const MediaTableEntry* medium = model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
     const int yDpi = model.Block.DefaultYDpi();
-    if (medium && (fromYDpi == 0 || (medium->HasFixedSize() && settings.LabelFormatIndex == 0))) {
+    if (medium && medium->HasFixedSize() && settings.LabelFormatIndex == 0) {
         settings.Feed = EndMarginFeedDots(medium->Record, yDpi);
         return;
     }
-    if (fromYDpi == 0)
-        return;
-    const std::int64_t feed = std::min<std::int64_t>(RescaleDots(settings.Feed, fromYDpi, yDpi), UINT16_MAX);
+    const std::uint16_t feed = RescaleFeed(settings.Feed, fromYDpi, yDpi);
     settings.Feed =
         static_cast<std::uint16_t>(medium ? std::max<std::int64_t>(feed, medium->Record.EndMarginDots) : feed);
 }
 
-// A reel of unknown resolution keeps its dots.
 void MergeTapeLength(PrivateDevMode& settings, std::uint32_t limit, int fromYDpi, int yDpi)
 {
-    const std::int64_t length = fromYDpi == 0 ? settings.TapeLength : RescaleDots(settings.TapeLength, fromYDpi, yDpi);
     settings.TapeLengthLimit = limit;
-    settings.TapeLength = static_cast<std::uint32_t>(std::min<std::int64_t>(length, limit));
+    settings.TapeLength = static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(RescaleDots(settings.TapeLength, fromYDpi, yDpi), 0, limit));
 }
 
 void MergePrinterSettings(PrivateDevMode& settings, const SpoolerPrinter& printer)
@@ -113,12 +127,8 @@ void MergePrivatePart(DriverDevMode& current, DriverDevMode& caller, const DotsO
 
     // A feed in dots that the application gave in the job header is the one the header ends with.
     JobHeader& given = caller.Private.JobHeader;
-    if (given.IsValid() && given.Gives(JobField::kFeedInDots)) {
-        const int fromYDpi = origin.YDpiOf(kJobFeedEnd);
-        if (fromYDpi != 0)
-            given.JobFeed = static_cast<std::uint16_t>(
-                std::min<std::int64_t>(RescaleDots(given.JobFeed, fromYDpi, yDpi), UINT16_MAX));
-    }
+    if (given.IsValid() && given.Gives(JobField::kFeedInDots))
+        given.JobFeed = RescaleFeed(given.JobFeed, origin.YDpiOf(kJobFeedEnd), yDpi);
 }
 
 // Crop printing that the paper switches on keeps the settings that the device mode had before the merge.
@@ -152,8 +162,8 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
         copy->Private = current.Private;
         copy->Private.JobHeader.HeaderSize = given.HeaderSize;
     }
-    const DotsOrigin origin(copy->Public, callersPart ? ReadPublicPart(caller)->dmDriverExtra : WORD{0},
-                            current.Public.dmYResolution);
+    const DotsOrigin origin(*copy, callersPart ? ReadPublicPart(caller)->dmDriverExtra : WORD{0}, current,
+                            catalog.Model.Block);
     if (copy->Private.FirstMediaIndex != 0)
         return false;
 
