@@ -386,6 +386,55 @@ TEST(MergeThroughTheDriver, KeepsAReelAtADoubledResolution)
         std::tuple(590550U, 590550U, 236));
 }
 
+TEST(MergeThroughTheDriver, LetsTheMediumAndTheHeaderFollowTheMergedPaper)
+{
+    // A device mode of a paper, handed back with only some fields flagged, and a size of its own where one is given.
+    const struct {
+        const wchar_t* Model;
+        short PaperSize;
+        DWORD Fields;
+        short Width, Length;
+        // The paper, its length and the label's, the medium's index and split count, and the header's paper, split
+        // count and length.
+        std::array<int, 8> Merged;
+    } cases[] = {
+        {kDesktopModel, 504, DM_ORIENTATION, 0, 0, {501, 1000, 1000, 0, 0, 501, 1, 1181}},
+        {kTapeModel, 545, DM_PRINTQUALITY | DM_YRESOLUTION, 0, 0, {542, 700, 700, 1, 0, 542, 1, 992}},
+        {kShippingModel, 465, DM_PAPERLENGTH, 0, 626, {465, 1500, 1500, 1, 0, 465, 1, 1199}},
+        // wider than every medium: the first one stands in
+        {kShippingModel,
+         256,
+         DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH,
+         2090,
+         857,
+         {256, 1500, 1500, 0, 0, 521, 1, 1199}},
+    };
+    for (const auto& row : cases) {
+        const TestPrinter printer(row.Model);
+        const auto withSize = [&](DriverDevMode mode) {
+            if (row.Width != 0)
+                mode.Public.dmPaperWidth = row.Width;
+            if (row.Length != 0)
+                mode.Public.dmPaperLength = row.Length;
+            return mode;
+        };
+        DriverDevMode given = printer.DefaultDevMode();
+        given.Public.dmPaperSize = row.PaperSize;
+        given = withSize(Handed(printer, withSize(given), sizeof given.Private));
+        given.Public.dmFields = row.Fields;
+        const DriverDevMode merged = Handed(printer, given, sizeof given.Private);
+        const PrivateDevMode& settings = merged.Private;
+        const JobHeader& header = settings.JobHeader;
+        EXPECT_EQ((std::array<int, 8>{merged.Public.dmPaperSize, merged.Public.dmPaperLength,
+                                      static_cast<int>(settings.LabelLength), settings.MediaIndex, settings.SplitCount,
+                                      header.JobPaperId, header.JobSplitCount, static_cast<int>(header.JobLength)}),
+                  row.Merged)
+            << &row - cases;
+        EXPECT_TRUE(std::ranges::equal(BytesOf(Handed(printer, merged, sizeof merged.Private)), BytesOf(merged)))
+            << "a second merge changes nothing, " << &row - cases;
+    }
+}
+
 TEST(MergeThroughTheDriver, KeepsTheSettingsFromBeforeCropPrintingThatThePaperSwitchesOn)
 {
     const TestPrinter printer(kShippingModel);

@@ -83,10 +83,16 @@ TEST(DeviceCapabilitiesEntry, NeverListsMoreThanItCounted)
 {
     const TestPrinter printer(kDesktopModel);
     printer.SetLabelFormats({MakeLabelFormat("Roll", 502, 100), MakeLabelFormat("Sheet", 503, 4000, 0, 1)});
-    DriverDevMode caller = printer.DefaultDevMode();
-    caller.Public.dmFields = 0;
-    caller.Private.TapeCategory = 1;
-    caller.Private.MediaIndex = 50000;
+    // A paper that the model does not have gives way to the user's stored one, of which the merge takes the tape
+    // category and the medium's index.
+    DriverDevMode stored = printer.DefaultDevMode();
+    stored.Private.TapeCategory = 1;
+    stored.Private.MediaIndex = 50000;
+    printer.Store(stored);
+    DriverDevMode caller{};
+    caller.Public.dmSize = sizeof caller.Public;
+    caller.Public.dmFields = DM_PAPERSIZE;
+    caller.Public.dmPaperSize = DMPAPER_A4;
     EXPECT_EQ(List<Size>(printer, DC_PAPERSIZE, &caller), (std::vector<Size>{{250, 400}, {508, 1000}}));
 }
 

@@ -78,14 +78,15 @@ TEST_F(WithoutPrompt, TakesTheJobHeaderAndClearsItsInputMaskInPlace)
     EXPECT_EQ(+input.Private.JobHeader.InputMask, 0);
 }
 
-TEST_F(WithoutPrompt, OnlyTheSheetFunctionNamesTheLabelFormatsPaper)
+TEST_F(WithoutPrompt, KeepTheLabelFormatOfThePaperThatTheyKeep)
 {
+    // A paper that the caller does not flag is the printer's, and the label format of its private part goes with it.
     input.Public.dmFields &= ~DM_PAPERSIZE;
     input.Private.LabelFormatIndex = 2;
     AskDriver(&output.Public, &input.Public, kInAndOut);
-    EXPECT_EQ(output.Public.dmPaperSize, 501);
+    EXPECT_EQ(std::pair(output.Public.dmPaperSize, +output.Private.LabelFormatIndex), (std::pair<short, int>(501, 0)));
     AskSheetFunction(&output.Public, &input.Public, kInAndOut);
-    EXPECT_EQ(output.Public.dmPaperSize, 318);
+    EXPECT_EQ(std::pair(output.Public.dmPaperSize, +output.Private.LabelFormatIndex), (std::pair<short, int>(501, 0)));
 
     DriverDevMode custom = printer.DefaultDevMode();
     custom.Public.dmPaperSize = 256;

@@ -13,6 +13,36 @@
 namespace {
 
 constexpr short kFallbackXDpi = 203;
+constexpr DWORD kPaperFields = DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH;
+
+// A caller that does not flag its paper keeps the current one, and the medium of its private part gives way to the
+// current one's. The merge then goes on as if the caller had given that paper, at the length or width it flags.
+void KeepCurrentPaper(DriverDevMode& caller, const DriverDevMode& current)
+{
+    DEVMODEW& paper = caller.Public;
+    if ((paper.dmFields & DM_PAPERLENGTH) == 0)
+        paper.dmPaperLength = current.Public.dmPaperLength;
+    if ((paper.dmFields & DM_PAPERWIDTH) == 0)
+        paper.dmPaperWidth = current.Public.dmPaperWidth;
+    paper.dmPaperSize = current.Public.dmPaperSize;
+    paper.dmFields |= kPaperFields;
+
+    PrivateDevMode& settings = caller.Private;
+    const PrivateDevMode& medium = current.Private;
+    settings.MediaIndex = medium.MediaIndex;
+    settings.Category0MediaIndex = medium.Category0MediaIndex;
+    settings.TapeCategory = medium.TapeCategory;
+    settings.SplitCount = medium.SplitCount;
+    settings.LabelFormatIndex = medium.LabelFormatIndex;
+}
+
+// The job header and the reel's limit follow the paper that the merge settled on.
+void FollowMergedPaper(DriverDevMode& caller, const DriverDevMode& current)
+{
+    caller.Public.dmPaperSize = current.Public.dmPaperSize;
+    caller.Public.dmPaperWidth = current.Public.dmPaperWidth;
+    caller.Public.dmPaperLength = current.Public.dmPaperLength;
+}
 
 void MergePublicFields(DriverDevMode& current, DriverDevMode& caller, const MediaCatalog& catalog)
 {
@@ -168,7 +198,10 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
         return false;
 
     ApplyJobHeader(*copy, catalog);
+    if ((copy->Public.dmFields & DM_PAPERSIZE) == 0)
+        KeepCurrentPaper(*copy, current);
     MergePublicFields(current, *copy, catalog);
+    FollowMergedPaper(*copy, current);
 
     const ModelBlock& block = catalog.Model.Block;
     if (block.DefaultYDpi() == 0)
