@@ -388,26 +388,25 @@ TEST(MergeThroughTheDriver, KeepsAReelAtADoubledResolution)
 
 TEST(MergeThroughTheDriver, LetsTheMediumAndTheHeaderFollowTheMergedPaper)
 {
-    // A device mode of a paper, handed back with only some fields flagged, and a size of its own where one is given.
+    constexpr DWORD kCustomSize = DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
+    // A device mode of a paper, handed back with only some fields flagged, and a size of its own where one is given;
+    // or another driver's device mode of that paper.
     const struct {
         const wchar_t* Model;
         short PaperSize;
         DWORD Fields;
         short Width, Length;
+        bool Foreign;
         // The paper, its length and the label's, the medium's index and split count, and the header's paper, split
         // count and length.
         std::array<int, 8> Merged;
     } cases[] = {
-        {kDesktopModel, 504, DM_ORIENTATION, 0, 0, {501, 1000, 1000, 0, 0, 501, 1, 1181}},
-        {kTapeModel, 545, DM_PRINTQUALITY | DM_YRESOLUTION, 0, 0, {542, 700, 700, 1, 0, 542, 1, 992}},
-        {kShippingModel, 465, DM_PAPERLENGTH, 0, 626, {465, 1500, 1500, 1, 0, 465, 1, 1199}},
+        {kDesktopModel, 504, DM_ORIENTATION, 0, 0, false, {501, 1000, 1000, 0, 0, 501, 1, 1181}},
+        {kTapeModel, 545, DM_PRINTQUALITY | DM_YRESOLUTION, 0, 0, false, {542, 700, 700, 1, 0, 542, 1, 992}},
+        {kShippingModel, 465, DM_PAPERLENGTH, 0, 626, false, {465, 1500, 1500, 1, 0, 465, 1, 1199}},
         // wider than every medium: the first one stands in
-        {kShippingModel,
-         256,
-         DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH,
-         2090,
-         857,
-         {256, 1500, 1500, 0, 0, 521, 1, 1199}},
+        {kShippingModel, 256, kCustomSize, 2090, 857, false, {256, 1500, 1500, 0, 0, 521, 1, 1199}},
+        {kDesktopModel, 504, DM_PAPERSIZE, 0, 0, true, {504, 890, 890, 3, 0, 504, 1, 1051}},
     };
     for (const auto& row : cases) {
         const TestPrinter printer(row.Model);
@@ -422,6 +421,8 @@ TEST(MergeThroughTheDriver, LetsTheMediumAndTheHeaderFollowTheMergedPaper)
         given.Public.dmPaperSize = row.PaperSize;
         given = withSize(Handed(printer, withSize(given), sizeof given.Private));
         given.Public.dmFields = row.Fields;
+        if (row.Foreign)
+            given.Private.JobHeader.HeaderSize = 28;
         const DriverDevMode merged = Handed(printer, given, sizeof given.Private);
         const PrivateDevMode& settings = merged.Private;
         const JobHeader& header = settings.JobHeader;

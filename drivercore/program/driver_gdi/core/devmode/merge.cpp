@@ -217,6 +217,9 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
         current.Private.UnitInitialized = 1;
         current.Private.Unit = copy->Private.Unit;
     }
+    // Of another driver's private part nothing was taken, but the current header still follows the merged settings.
+    if (!callersPart)
+        copy->Private.JobHeader.HeaderSize = JobHeader::kSize;
     RebuildJobHeader(*copy, current.Private, catalog);
     if (takesPrivatePart) {
         // The printing side reads the reel from the header.
