@@ -13,7 +13,8 @@ bool ReadAt(HANDLE file, LONG offset, void* buffer, DWORD size)
 
 BOOL WINAPI Open(HANDLE* handle, const wchar_t* dataFile)
 {
-    *handle = CreateFileW(dataFile, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    *handle = CreateFileW(dataFile, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
     return *handle != INVALID_HANDLE_VALUE;
 }
 
@@ -30,7 +31,15 @@ BOOL WINAPI GetInfoList(HANDLE handle, CompanionInfoClass, void* buffer, DWORD s
     *needed = answers.NeededBytes;
     *count = answers.RecordCount;
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return buffer && ReadAt(handle, sizeof answers, buffer, size);
+    if (!buffer || answers.ListsLeft == 0)
+        return FALSE;
+    if (answers.ListsLeft > 0) {
+        --answers.ListsLeft;
+        DWORD written = 0;
+        SetFilePointer(handle, 0, nullptr, FILE_BEGIN);
+        WriteFile(handle, &answers, sizeof answers, &written, nullptr);
+    }
+    return ReadAt(handle, sizeof answers, buffer, size);
 }
 
 } // namespace

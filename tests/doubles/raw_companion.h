@@ -7,4 +7,5 @@ struct RawAnswers {
     ModelBlock Block;
     std::uint32_t NeededBytes;
     std::uint32_t RecordCount;
+    std::int32_t ListsLeft; // the media lists still answered, each counted off in the file; below 0 for no end
 };

@@ -279,6 +279,23 @@ TEST(Provider, FindsTheMediumMissingBeforeLookingAtTheTicket)
     EXPECT_EQ(provider.TryToDevMode(ParseDocument(L"<PrintTicket/>"), sizeof input, &input.Public, output), E_POINTER);
 }
 
+TEST(Provider, WritesTheJobHeaderFromTheMediaThatTheConversionRead)
+{
+    const BoundPrinter printer(kDesktopModel);
+    RawModel model(printer);
+    const TicketProvider provider(printer.Module(), printer.Handle());
+    // From here on the companion module answers one list of media, and no more.
+    model.ListsLeft = 1;
+    model.Publish();
+
+    DriverDevMode input = printer.Defaults;
+    DriverDevMode output;
+    ASSERT_EQ(provider.TryToDevMode(Ticket(Medium(504, "89000")), sizeof input, &input.Public, output), S_OK);
+    const PrivateDevMode& settings = output.Private;
+    EXPECT_EQ(std::tuple(output.Public.dmPaperSize, +settings.MediaIndex, +settings.Length), std::tuple(504, 3, 1051));
+    EXPECT_EQ(std::tuple(+settings.JobHeader.JobPaperId, +settings.JobHeader.JobLength), std::tuple(504, 1051));
+}
+
 // Counts down the calls of createNode and fails the n-th.
 class NodeFailure {
 public:

@@ -10,6 +10,7 @@ RawModel::RawModel(const TestPrinter& printer) : RawAnswers{}, DataFile(printer.
     Records.assign(records.begin(), records.end());
     RecordCount = Records.size();
     NeededBytes = Records.size() * sizeof(MediaRecord);
+    ListsLeft = -1;
 
     const wchar_t* name = L"raw_companion.dll";
     Require(CopyFileW(BuiltFile(name).c_str(), (InstalledFolder() / name).c_str(), FALSE), "install the raw companion");

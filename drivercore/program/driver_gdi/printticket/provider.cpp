@@ -128,7 +128,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
         call.SetDotsYResolution(accepted.DotsYResolution);
         for (const UniqueHandler& handler : handlers_)
             Check(handler->PrintTicketToDevMode(call, *devMode));
-        SyncMedium(*devMode);
+        SyncMedium(call, *devMode);
         return S_OK;
     });
 }
@@ -172,16 +172,17 @@ HRESULT CPrintTicketProvider::ValidatePrintTicket(IXMLDOMDocument2* ticket)
     });
 }
 
-// The printing side reads the medium from the job header, so it follows what the ticket changed.
-void CPrintTicketProvider::SyncMedium(DriverDevMode& devMode) const
+// The printing side reads the medium from the job header, so it follows what the ticket changed. The media are those
+// that the handlers converted with, so that the header cannot tell of another medium.
+void CPrintTicketProvider::SyncMedium(ProviderCall& call, DriverDevMode& devMode) const
 {
     const Binding& binding = *binding_;
-    // The media were read from the companion module already; one that fails now leaves the header as it came.
-    const std::optional<ModelContext> model = CreateModelContext(binding.Printer);
+    const MediaList& media = call.AllMedia();
+    // Without records no handler could have converted the medium.
+    const std::optional<ModelContext> model = MakeModelContext(binding.Info.Block(), media.Records());
     if (!model)
         return;
-    const LabelFormats labels = ReadLabelFormats(binding.Paths.PathByKind(SetupKind::LabelFormatFile));
-    SyncConvertedJobHeader(devMode, {binding.Printer, *model, labels, binding.Info.DefaultPaperId()});
+    SyncConvertedJobHeader(devMode, {binding.Printer, *model, media.LabelFormats(), binding.Info.DefaultPaperId()});
 }
 
 void CPrintTicketProvider::WriteTicket(ProviderCall& call, const AcceptedDevMode& devMode) const

@@ -36,7 +36,7 @@ private:
     template <class Body>
     HRESULT WhileBound(Body&& body) noexcept;
 
-    void SyncMedium(DriverDevMode& devMode) const;
+    void SyncMedium(ProviderCall& call, DriverDevMode& devMode) const;
     void WriteTicket(ProviderCall& call, const AcceptedDevMode& devMode) const;
     ProviderCall CreateDefaultPrintTicket() const;
     DomDocument WriteCapabilities(ProviderCall& call) const;

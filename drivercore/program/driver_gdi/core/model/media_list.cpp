@@ -84,23 +84,23 @@ int MediaList::Load()
 
 int MediaList::LoadBuiltInMedia()
 {
-    const MediaRecords records = modelInfo_.QueryInfoList();
+    records_ = modelInfo_.QueryInfoList();
     const bool withAdjusted = Offers4InchAdjustment(modelInfo_.CapabilityWordA());
-    for (const MediaRecord& record : records) {
+    for (const MediaRecord& record : records_) {
         const bool offered = withAdjusted || !record.HasFlag(MediaFlag::kAdjusted4Inch);
         (offered ? entries_ : leftOutVariants_)
-            .push_back(BuiltInEntry(record, modelInfo_.DefaultYResolution(), records));
+            .push_back(BuiltInEntry(record, modelInfo_.DefaultYResolution(), records_));
     }
-    return static_cast<int>(records.size());
+    return static_cast<int>(records_.size());
 }
 
 int MediaList::LoadUserLabelFormats()
 {
-    const LabelFormats formats = ReadLabelFormats(paths_.PathByKind(SetupKind::LabelFormatFile));
-    const auto count = static_cast<int>(formats.size());
+    labelFormats_ = ReadLabelFormats(paths_.PathByKind(SetupKind::LabelFormatFile));
+    const auto count = static_cast<int>(labelFormats_.size());
     for (int index = 0; index < count; ++index) {
-        if (const MediaEntry* base = FindMediaOrTwin(formats[index].BasePaperId))
-            entries_.push_back(LabelFormatEntry(*base, formats[index], index));
+        if (const MediaEntry* base = FindMediaOrTwin(labelFormats_[index].BasePaperId))
+            entries_.push_back(LabelFormatEntry(*base, labelFormats_[index], index));
     }
     return count;
 }

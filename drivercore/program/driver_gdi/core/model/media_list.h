@@ -1,6 +1,7 @@
 // The model's media and resolutions as the print tickets see them, with sizes in 0.1 mm.
 #pragma once
 
+#include "core/devmode/label_formats.h"
 #include "core/model/model_info.h"
 #include "core/model/servable_models.h"
 
@@ -63,11 +64,16 @@ public:
     {
         entries_.clear();
         leftOutVariants_.clear();
+        records_.clear();
+        labelFormats_.clear();
     }
 
     std::span<const MediaEntry> Entries() const { return entries_; }
     int MediaCount() const { return static_cast<int>(entries_.size()); }
     const IModelInfo& Model() const { return modelInfo_; }
+    // What the last load read, as the companion module answered it and as the label-format file holds them.
+    const MediaRecords& Records() const { return records_; }
+    std::span<const LabelFormatRecord> LabelFormats() const { return labelFormats_; }
 
     // The entries found stay valid until the next load.
     const MediaEntry* FindMediaById(std::uint32_t id) const;
@@ -91,6 +97,8 @@ private:
 
     std::vector<MediaEntry> entries_;
     std::vector<MediaEntry> leftOutVariants_; // offered only in the United States and Canada
+    MediaRecords records_;
+    ::LabelFormats labelFormats_;
     const ISetupPaths& paths_;
     const IModelInfo& modelInfo_;
 };

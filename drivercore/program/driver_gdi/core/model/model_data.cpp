@@ -99,18 +99,22 @@ MediaTable BuildMediaTable(const MediaRecords& records, std::uint8_t modelKind)
     return table;
 }
 
+std::optional<ModelContext> MakeModelContext(const ModelBlock& block, MediaRecords records)
+{
+    if (records.empty())
+        return std::nullopt;
+    AdjustMediaRecords(records, static_cast<std::uint16_t>(block.HeadWidthDots));
+    MediaTable table = BuildMediaTable(records, block.Kind());
+    return ModelContext{block, std::move(records), std::move(table)};
+}
+
 std::optional<ModelContext> QueryModelData(std::pmr::memory_resource& heap, const SpoolerPrinter& printer)
 {
     const CompanionQuery query(printer);
     const auto block = query.Block();
     if (!block)
         return std::nullopt;
-    MediaRecords records = query.Records(&heap);
-    if (records.empty())
-        return std::nullopt;
-    AdjustMediaRecords(records, static_cast<std::uint16_t>(block->HeadWidthDots));
-    MediaTable table = BuildMediaTable(records, block->Kind());
-    return ModelContext{*block, std::move(records), std::move(table)};
+    return MakeModelContext(*block, query.Records(&heap));
 }
 
 std::optional<ModelContext> CreateModelContext(const SpoolerPrinter& printer)

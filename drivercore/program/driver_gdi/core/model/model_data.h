@@ -49,6 +49,9 @@ struct ModelContext {
     const MediaTableEntry* EntryOfPaper(std::uint16_t paperId) const;
 };
 
+// Of a block and the uncorrected records that the companion module answered for it; nothing without records.
+std::optional<ModelContext> MakeModelContext(const ModelBlock& block, MediaRecords records);
+
 std::optional<ModelContext> QueryModelData(std::pmr::memory_resource& heap, const SpoolerPrinter& printer);
 
 // The same on the ordinary heap.

@@ -47,6 +47,7 @@ public:
     std::uint32_t CapabilityWordC() const override { return block_.CapabilityWordC; }
     ResolutionValues GetResolutions() const override { return std::to_array(block_.Resolutions); }
     MediaRecords QueryInfoList() const override { return QueryPrinterInfoList(printer_); }
+    const ModelBlock& Block() const { return block_; }
 
 private:
     const SpoolerPrinter& printer_;
