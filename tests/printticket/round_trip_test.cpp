@@ -78,6 +78,15 @@ const struct {
     {{SETTING(Private.CropPrintPrintOrder, 1)}, "kqpsk:PagePrintOrder", "kqpsk:Horizontally", "S"},
 };
 
+DriverDevMode Merged(const BoundPrinter& printer, DriverDevMode given)
+{
+    DriverDevMode merged{};
+    EXPECT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
+                                  DM_IN_BUFFER | DM_OUT_BUFFER),
+              IDOK);
+    return merged;
+}
+
 std::uint8_t& ByteAt(DriverDevMode& devMode, std::size_t offset)
 {
     return reinterpret_cast<std::uint8_t*>(&devMode)[offset];
@@ -255,11 +264,11 @@ TEST(RoundTrip, KeepsTheDotsOfTheLengthAndFeedThatATicketDoesNotGive)
         {kDesktopModel, 502, 118, named(502), 300, 118},
         {kTapeModel, 541, 142, named(541), 360, 142},
         {kReelModel, 562, 118, named(562), 300, 118},
-        // Feeds that tenths of a millimetre do not bring back.
-        {kDesktopModel, 501, 3, none, 300, 3},
-        {kDesktopModel, 501, 10, copies, 300, 10},
+        // Feeds that tenths of a millimetre do not bring back, above the end margin that a feed cannot go below.
+        {kDesktopModel, 501, 42, none, 300, 42},
+        {kDesktopModel, 501, 49, copies, 300, 49},
         {kDesktopModel, 501, 36, copies, 300, 36},
-        {kTapeModel, 542, 10, none, 360, 10},
+        {kTapeModel, 542, 29, none, 360, 29},
         {kTapeModel, 542, 37, copies, 360, 37},
         // Counted again at twice the resolution.
         {kDesktopModel, 501, 35, Pick("psk:PageOutputQuality", "psk:High"), 600, 70},
@@ -318,6 +327,60 @@ TEST(RoundTrip, BringsEveryDotOfAFeedOrReelAndTheDefaultsByteForByteBack)
         const DriverDevMode converted = printer.Provider.ToDevMode(printer.Provider.ToTicket(devMode), other);
         EXPECT_EQ(std::tuple(+converted.Private.Feed, +converted.Private.TapeLength),
                   std::tuple(row.Feed, row.ConvertedReel));
+    }
+}
+
+TEST(RoundTrip, SettlesAConvertedDeviceModeAsAMergeWould)
+{
+    const std::string ribbon =
+        Pick("kqpsk:JobMediaType", "kqpsk:Ribbon") + Parameter("kqpsk:JobRollReelLength", "46000000");
+    const std::string cropPrinting = Pick("kqpsk:PageCropPrint", "kqpsk:CropBarcode");
+    const struct {
+        const wchar_t* Model;
+        short From;
+        std::string Content;
+        std::uint32_t TapeLength, TapeLengthLimit;
+        std::uint16_t Feed;
+        std::uint8_t Mirror, CutRearBlank;
+        HalftoneMethod Halftone;
+        std::uint32_t JobFlags;
+    } cases[] = {
+        // The short reel's limit, and the long one's back on another tape.
+        {kReelModel, 561, Medium(459, "100000"), 295275, 295275, 35, 1, 1, HalftoneMethod::ErrorDiffusion, 0x100004},
+        {kReelModel, 459, Medium(561, "100000"), 295275, 779527, 35, 1, 1, HalftoneMethod::ErrorDiffusion, 0x100004},
+        // A ribbon's reel of 46 m.
+        {kReelModel, 561, ribbon, 295275, 295275, 35, 1, 1, HalftoneMethod::ErrorDiffusion, 0x100004},
+        // No feed at all is raised to the end margin.
+        {kDesktopModel, 501, Medium(502, "50000", "0"), 295275, 779527, 35, 1, 1, HalftoneMethod::ErrorDiffusion,
+         0x100005},
+        // Crop printing from a ticket that was not validated, with a mirror, a rear blank and a peeler before.
+        {kShippingModel, 523, cropPrinting, 295708, 779527, 24, 0, 0, HalftoneMethod::Binary, 0x100001},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.Model << ' ' << row.From << ' ' << row.Content);
+        const BoundPrinter printer(row.Model);
+        DriverDevMode given = printer.Defaults;
+        given.Public.dmPaperSize = row.From;
+        // A reel that the tickets of a 203-dpi model carry to the dot.
+        given.Private.TapeLength = row.TapeLength == 295708 ? 295708 : 295275;
+        given.Private.Mirror = given.Private.CutRearBlank = given.Private.PeelerFunction = 1;
+        const DriverDevMode before = Merged(printer, given);
+
+        const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(row.Content), before);
+        const PrivateDevMode& settings = converted.Private;
+        const JobTapeBlock& tape = settings.JobHeader.Tape;
+        EXPECT_EQ(std::tuple(+settings.TapeLength, +settings.TapeLengthLimit, +settings.Feed),
+                  std::tuple(row.TapeLength, row.TapeLengthLimit, row.Feed));
+        EXPECT_EQ(std::tuple(+tape.JobTapeLength, +tape.JobTapeLengthLimit, +settings.JobHeader.JobFeed),
+                  std::tuple(row.TapeLength, row.TapeLengthLimit, row.Feed));
+        EXPECT_EQ(std::tuple(settings.Mirror, settings.CutRearBlank, settings.Halftone, +settings.JobHeader.JobFlags),
+                  std::tuple(row.Mirror, row.CutRearBlank, row.Halftone, row.JobFlags));
+
+        const DriverDevMode merged = Merged(printer, converted);
+        ExpectSameMedium(merged, converted);
+        EXPECT_EQ(std::tuple(+merged.Private.TapeLength, +merged.Private.TapeLengthLimit, merged.Private.Mirror,
+                             merged.Private.CutRearBlank, merged.Private.Halftone),
+                  std::tuple(row.TapeLength, row.TapeLengthLimit, row.Mirror, row.CutRearBlank, row.Halftone));
     }
 }
 
@@ -396,9 +459,8 @@ TEST(RoundTrip, BringsEveryMediumBackInEachQualityAndCropMode)
             const DomDocument ticket = printer.Provider.ToTicket(devMode);
             ExpectSameMedium(printer.Provider.ToDevMode(ticket, devMode), devMode);
             ExpectSameMedium(printer.Provider.ToDevMode(ticket, printer.Defaults), devMode, carried);
-            // A merge, which counts at the model's own resolution, makes the same of it; only it gives the short
-            // reel its own limit, which a ticket leaves as the device mode had it.
-            if (devMode.Public.dmYResolution == printer.Defaults.Public.dmYResolution && paper != kShortReelPaperId) {
+            // A merge, which counts at the model's own resolution, makes the same of it.
+            if (devMode.Public.dmYResolution == printer.Defaults.Public.dmYResolution) {
                 DriverDevMode given = devMode;
                 DriverDevMode merged{};
                 ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,

@@ -514,11 +514,13 @@ TEST_F(MergeOnShipping, SwitchesCropPrintingOnWithItsPaper)
     const auto crop = [&](CropMode mode) {
         caller.Private.CropPrint = mode;
         const PrivateDevMode merged = Merged(caller).Private;
-        return std::array{static_cast<int>(merged.CropPrint), +merged.Mirror, +merged.CutRearBlank,
+        // The printing side takes the mirror from the header.
+        return std::array{static_cast<int>(merged.CropPrint), +merged.Mirror,
+                          static_cast<int>(merged.JobHeader.JobFlags & JobFlag::kMirror), +merged.CutRearBlank,
                           static_cast<int>(merged.Halftone)};
     };
-    EXPECT_EQ(crop(CropMode::OffProduct), (std::array{2, 0, 0, 1}));
-    EXPECT_EQ(crop(CropMode::OnShipping), (std::array{3, 1, 1, 3}));
+    EXPECT_EQ(crop(CropMode::OffProduct), (std::array{2, 0, 0, 0, 1}));
+    EXPECT_EQ(crop(CropMode::OnShipping), (std::array{3, 1, 4, 1, 3}));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
         bool Conflict;
     } cases[] = {
         {Medium(502, "715900", "10000"), 502, 7159, 8456, 118, false},
-        {Medium(502, "715800abc", "0"), 502, 7158, 8454, 0, false},
+        {Medium(502, "715800abc", "0"), 502, 7158, 8454, 35, false}, // no feed is the end margin
         {Medium(502, "715900</psf:Value><psf:Value>3"), 502, 7159, 8456, 35, false},
         {Medium(502, "1000"), 502, 10, 12, 35, false},
         {Medium(502, "7000000"), 502, 30000, 35433, 35, true},
@@ -88,7 +88,7 @@ private:
     OwnMethodTable methods_;
 };
 
-TEST(MediaSize, TakesALengthThatCannotBeReadAsMissingAndSuchAFeedAsNone)
+TEST(MediaSize, TakesALengthThatCannotBeReadAsMissingAndSuchAFeedAsTheLeast)
 {
     const BoundPrinter printer(kDesktopModel);
     const wchar_t* height = L"MediaSizeHeight\"";
@@ -99,7 +99,7 @@ TEST(MediaSize, TakesALengthThatCannotBeReadAsMissingAndSuchAFeedAsNone)
         int Paper, LengthTenthMm, FeedDots;
     } cases[] = {
         {Medium(502, "715900", "10000"), height, 502, 1000, 118},
-        {Medium(502, "715900", "10000"), feed, 502, 7159, 0},
+        {Medium(502, "715900", "10000"), feed, 502, 7159, 35},
         {Medium(504, "715900", "10000"), height, 504, 890, 35},
     };
     for (const auto& row : cases) {
@@ -273,7 +273,7 @@ TEST(MediaSize, LeavesTheJobHeaderAndTheMediumsIndexesInLineWithTheConvertedMedi
         std::uint32_t JobLength;
     } cases[] = {
         {kDesktopModel, 504, Medium(501, "100000"), 501, 0, 0, 501, 35, 1, 1181},
-        {kDesktopModel, 501, Medium(502, "50000", "0"), 502, 1, 0, 502, 0, 1, 591},
+        {kDesktopModel, 501, Medium(502, "50000", "0"), 502, 1, 0, 502, 35, 1, 591},
         {kDesktopModel, 504, Medium(318, "60000"), 318, 0, 2, 501, 35, 1, 709},
         {kTapeModel, 542, Medium(544, "80000"), 544, 3, 0, 541, 43, 2, 1134},
     };

@@ -1,7 +1,7 @@
 #include "printticket/provider.h"
 
 #include "core/base/guard.h"
-#include "core/devmode/job_header.h"
+#include "core/devmode/merge.h"
 #include "core/setup/driver_files.h"
 #include "printticket/crop_print_fixup.h"
 #include "printticket/dev_mode_intake.h"
@@ -128,7 +128,7 @@ HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* tick
         call.SetDotsYResolution(accepted.DotsYResolution);
         for (const UniqueHandler& handler : handlers_)
             Check(handler->PrintTicketToDevMode(call, *devMode));
-        SyncMedium(call, *devMode);
+        Settle(call, accepted.DevMode, *devMode);
         return S_OK;
     });
 }
@@ -172,9 +172,9 @@ HRESULT CPrintTicketProvider::ValidatePrintTicket(IXMLDOMDocument2* ticket)
     });
 }
 
-// The printing side reads the medium from the job header, so it follows what the ticket changed. The media are those
-// that the handlers converted with, so that the header cannot tell of another medium.
-void CPrintTicketProvider::SyncMedium(ProviderCall& call, DriverDevMode& devMode) const
+// The printing side reads the job header, often before any merge, so a converted device mode is settled as a merge
+// would settle it. The media are those that the handlers converted with, so that the header cannot tell of another.
+void CPrintTicketProvider::Settle(ProviderCall& call, const DriverDevMode& before, DriverDevMode& converted) const
 {
     const Binding& binding = *binding_;
     const MediaList& media = call.AllMedia();
@@ -182,7 +182,8 @@ void CPrintTicketProvider::SyncMedium(ProviderCall& call, DriverDevMode& devMode
     const std::optional<ModelContext> model = MakeModelContext(binding.Info.Block(), media.Records());
     if (!model)
         return;
-    SyncConvertedJobHeader(devMode, {binding.Printer, *model, media.LabelFormats(), binding.Info.DefaultPaperId()});
+    SettleConvertedDevMode(converted, before,
+                           {binding.Printer, *model, media.LabelFormats(), binding.Info.DefaultPaperId()});
 }
 
 void CPrintTicketProvider::WriteTicket(ProviderCall& call, const AcceptedDevMode& devMode) const

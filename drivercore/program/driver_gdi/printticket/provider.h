@@ -36,7 +36,7 @@ private:
     template <class Body>
     HRESULT WhileBound(Body&& body) noexcept;
 
-    void SyncMedium(ProviderCall& call, DriverDevMode& devMode) const;
+    void Settle(ProviderCall& call, const DriverDevMode& before, DriverDevMode& converted) const;
     void WriteTicket(ProviderCall& call, const AcceptedDevMode& devMode) const;
     ProviderCall CreateDefaultPrintTicket() const;
     DomDocument WriteCapabilities(ProviderCall& call) const;

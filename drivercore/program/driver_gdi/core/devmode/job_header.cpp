@@ -300,7 +300,7 @@ void SyncJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
     WriteJobHeader(devMode, FindMediaIndex(devMode, catalog).Entry, block);
 }
 
-void SyncConvertedJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
+MediaMatch PointAtConvertedMedium(DriverDevMode& devMode, const MediaCatalog& catalog)
 {
     const MediaMatch match = FindMediaIndex(devMode, catalog);
     if (const MediaTableEntry* medium = match.Entry) {
@@ -310,5 +310,10 @@ void SyncConvertedJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
             settings.Category0MediaIndex = medium->Index;
         settings.LabelFormatIndex = match.LabelIndex ? static_cast<std::uint8_t>(*match.LabelIndex + 1) : 0;
     }
-    WriteJobHeader(devMode, match.Entry, catalog.Model.Block);
+    return match;
+}
+
+void WriteConvertedJobHeader(DriverDevMode& devMode, const MediaMatch& match, const ModelBlock& block)
+{
+    WriteJobHeader(devMode, match.Entry, block);
 }

@@ -12,9 +12,11 @@ void RebuildJobHeader(const DriverDevMode& input, PrivateDevMode& output, const 
 // Writes the header from the settings alone, after the user confirmed them.
 void SyncJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog);
 
-// After a ticket was converted: points the medium's indexes at the medium that the paper means and writes the header
-// from the settings alone. The lengths in dots stay those of the converted resolution.
-void SyncConvertedJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog);
+// After a ticket was converted: points the medium's indexes at the medium that the paper means, and returns it.
+MediaMatch PointAtConvertedMedium(DriverDevMode& devMode, const MediaCatalog& catalog);
+
+// Then writes the header from the settings alone. The lengths in dots stay those of the converted resolution.
+void WriteConvertedJobHeader(DriverDevMode& devMode, const MediaMatch& match, const ModelBlock& block);
 
 // The greatest reel length in dots for the device mode's tape.
 std::uint32_t TapeLengthLimitOf(const DriverDevMode& devMode);

@@ -173,7 +173,29 @@ void EnforceCropPrinting(DriverDevMode& current, const DriverDevMode& before)
         settings.Mirror = 0;
         settings.CutRearBlank = 0;
         settings.Halftone = HalftoneMethod::Binary;
+        // The printing side takes the mirror from the header.
+        settings.JobHeader.JobFlags &= ~JobFlag::kMirror;
     }
+}
+
+// A merge counts dots at the model's resolution, so its rules are applied there; a value that they change is counted
+// back at the device mode's own.
+void SettleDots(DriverDevMode& converted, const ModelContext& model)
+{
+    const int yDpi = model.Block.DefaultYDpi();
+    if (yDpi == 0)
+        return;
+    const int dotsYDpi = converted.Public.dmYResolution != 0 ? converted.Public.dmYResolution : yDpi;
+    PrivateDevMode& settings = converted.Private;
+    PrivateDevMode merged = settings;
+    MergeFeed(merged, dotsYDpi, model);
+    MergeTapeLength(merged, TapeLengthLimitOf(converted), dotsYDpi, yDpi);
+    const auto countedBack = [&](std::int64_t dots, std::int64_t mergedDots) {
+        return RescaleDots(dots, dotsYDpi, yDpi) == mergedDots ? dots : RescaleDots(mergedDots, yDpi, dotsYDpi);
+    };
+    settings.Feed = static_cast<std::uint16_t>(countedBack(settings.Feed, merged.Feed));
+    settings.TapeLength = static_cast<std::uint32_t>(countedBack(settings.TapeLength, merged.TapeLength));
+    settings.TapeLengthLimit = merged.TapeLengthLimit;
 }
 
 } // namespace
@@ -235,4 +257,12 @@ void MergePrinterDevMode(DriverDevMode& current, const MediaCatalog& catalog)
 {
     if (const auto& info = catalog.Printer.Info())
         MergeDevMode(current, info->pDevMode, catalog);
+}
+
+void SettleConvertedDevMode(DriverDevMode& converted, const DriverDevMode& before, const MediaCatalog& catalog)
+{
+    const MediaMatch match = PointAtConvertedMedium(converted, catalog);
+    SettleDots(converted, catalog.Model);
+    EnforceCropPrinting(converted, before);
+    WriteConvertedJobHeader(converted, match, catalog.Model.Block);
 }
