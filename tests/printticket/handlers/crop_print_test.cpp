@@ -48,6 +48,62 @@ TEST(CropPrint, IsSwitchedOnByTheCropPaper)
                           {"kqpsk:DocumentHalftone", "kqpsk:Binary"}});
 }
 
+TEST(CropPrint, KeepsTheSettingsFromBeforeAndBringsThemBackWhenATicketSwitchesItOff)
+{
+    const BoundPrinter printer(kShippingModel);
+    // The user's 76 mm roll at 80 mm with a 10 mm feed, a mirror, error diffusion and a rear blank.
+    DriverDevMode user = printer.Defaults;
+    user.Public.dmPaperSize = 523;
+    user.Public.dmPaperLength = 800;
+    user.Private.LabelLength = 800;
+    user.Private.Feed = 80;
+    user.Private.Mirror = user.Private.CutRearBlank = 1;
+    const auto expectSaved = [](const DriverDevMode& devMode) {
+        const CropSavedSettings& saved = devMode.Private.CropSave;
+        EXPECT_EQ(std::tuple(saved.PaperSize, saved.Mirror, saved.CutRearBlank, saved.Halftone, saved.RotateDegree,
+                             +saved.LabelLength, +saved.Feed),
+                  std::tuple(523, 1, 1, HalftoneMethod::ErrorDiffusion, 180, 800U, 80));
+    };
+    const DriverDevMode byTicket =
+        printer.Provider.ToDevMode(Ticket(Pick("kqpsk:PageCropPrint", "kqpsk:CropBarcode")), user);
+    EXPECT_EQ(std::tuple(byTicket.Public.dmPaperSize, byTicket.Private.CropPrint),
+              std::tuple(523, CropMode::OnProduct));
+    expectSaved(byTicket);
+    const DriverDevMode byPaper = printer.Provider.ToDevMode(Ticket(Medium(472, "297000")), user);
+    EXPECT_EQ(std::tuple(byPaper.Public.dmPaperSize, byPaper.Private.CropPrint), std::tuple(472, CropMode::OnProduct));
+    expectSaved(byPaper);
+    // Crop printing that is on already keeps what it saved.
+    expectSaved(printer.Provider.ToDevMode(Ticket(Medium(472, "297000")), byTicket));
+
+    // The crop paper's own ticket with crop printing switched off, as a print dialog sends it.
+    std::wstring text = Serialize(*printer.Provider.ToTicket(byPaper));
+    const std::wstring on = L"kqpsk:CropBarcode";
+    text.replace(text.find(on), on.size(), L"psk:None");
+    const DriverDevMode off = printer.Provider.ToDevMode(ParseDocument(text), byPaper);
+    const PrivateDevMode& settings = off.Private;
+    EXPECT_EQ(std::tuple(off.Public.dmPaperSize, off.Public.dmPaperWidth, off.Public.dmPaperLength,
+                         std::wstring(off.Public.dmFormName)),
+              std::tuple(523, 760, 800, std::wstring(L"3\" roll")));
+    EXPECT_EQ(
+        std::tuple(settings.CropPrint, +settings.MediaIndex, +settings.LabelLength, +settings.Length, +settings.Feed),
+        std::tuple(CropMode::OffProduct, 4, 800U, 639U, 80));
+    EXPECT_EQ(std::tuple(settings.Mirror, settings.CutRearBlank, settings.Halftone, settings.RotateDegree),
+              std::tuple(1, 1, HalftoneMethod::ErrorDiffusion, 180));
+    EXPECT_EQ(std::tuple(+settings.JobHeader.JobPaperId, +settings.JobHeader.JobLength, +settings.JobHeader.JobFeed),
+              std::tuple(523, 639, 80));
+    // Its next ticket leaves crop printing off.
+    EXPECT_EQ(printer.Provider.ToDevMode(printer.Provider.ToTicket(off), off).Private.CropPrint, CropMode::OffProduct);
+
+    // Another medium that the ticket names stands with its length and feed, and what the ticket changed too.
+    const DriverDevMode other =
+        printer.Provider.ToDevMode(Ticket(Pick("kqpsk:PageCropPrint", "psk:None") + Medium(524, "50000") +
+                                          Pick("kqpsk:DocumentHalftone", "kqpsk:Dither")),
+                                   byPaper);
+    EXPECT_EQ(std::tuple(other.Public.dmPaperSize, +other.Private.LabelLength, +other.Private.Feed),
+              std::tuple(524, 500U, 24));
+    EXPECT_EQ(std::tuple(other.Private.Mirror, other.Private.Halftone), std::tuple(1, HalftoneMethod::Dither));
+}
+
 TEST(CropPrint, RefusesAnOutputSizeThatIsNotOffered)
 {
     BoundPrinter printer(kShippingModel);

@@ -1,5 +1,6 @@
 #include "core/devmode/default_settings.h"
 
+#include "core/devmode/crop_printing.h"
 #include "core/devmode/default_dev_mode.h"
 #include "core/devmode/label_formats.h"
 #include "core/setup/setup_file.h"
@@ -207,11 +208,7 @@ bool ReadDefaultSettings(DriverDevMode& devMode, const ModelContext& model, cons
             Store(setting, valueOf(setting), devMode);
     }
     // The file keeps no settings for the end of crop printing, so that brings back the built ones.
-    const auto usesCrop = [](const DriverDevMode& mode) {
-        return IsCropOn(mode.Private.CropPrint) || mode.Public.dmPaperSize == kCropPaperId;
-    };
-    if (usesCrop(devMode) && !usesCrop(built))
-        devMode.Private.CropSave = SettingsBeforeCrop(built);
+    KeepSettingsBeforeCrop(devMode, built);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/lengths.h"
 #include "core/base/strings.h"
 #include "core/devmode/conversion.h"
+#include "core/devmode/crop_printing.h"
 #include "core/devmode/default_dev_mode.h"
 #include "core/devmode/dots_resolution.h"
 #include "core/devmode/job_header.h"
@@ -261,6 +262,7 @@ void MergePrinterDevMode(DriverDevMode& current, const MediaCatalog& catalog)
 
 void SettleConvertedDevMode(DriverDevMode& converted, const DriverDevMode& before, const MediaCatalog& catalog)
 {
+    FollowCropSwitch(converted, before, catalog);
     const MediaMatch match = PointAtConvertedMedium(converted, catalog);
     SettleDots(converted, catalog.Model);
     EnforceCropPrinting(converted, before);

@@ -1,5 +1,6 @@
 #include "ui/sheets/crop/crop_settings.h"
 
+#include "core/devmode/crop_printing.h"
 #include "core/model/media_limits.h"
 #include "core/model/media_list.h"
 #include "resource_module/pictures/pictures.h"
@@ -55,15 +56,9 @@ void SaveShownLength(PrivateDevMode& settings)
 
 void LeaveCropMode(DriverDevMode& devMode)
 {
+    RestoreSettingsBeforeCrop(devMode);
     PrivateDevMode& settings = devMode.Private;
-    const CropSavedSettings saved = settings.CropSave;
-    devMode.Public.dmPaperSize = static_cast<short>(saved.PaperSize);
-    settings.Mirror = saved.Mirror;
-    settings.CutRearBlank = saved.CutRearBlank;
-    settings.Halftone = saved.Halftone;
-    settings.RotateDegree = saved.RotateDegree;
-    settings.Feed = saved.Feed;
-    settings.DisplayLength = TenthMmToDisplay(saved.LabelLength, settings.Unit);
+    settings.DisplayLength = TenthMmToDisplay(settings.CropSave.LabelLength, settings.Unit);
 }
 
 bool IsCropOutputSize(const MediaRecord& record, CropMode mode, int dpi)
