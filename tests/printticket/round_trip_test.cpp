@@ -382,6 +382,17 @@ TEST(RoundTrip, SettlesAConvertedDeviceModeAsAMergeWould)
                              merged.Private.CutRearBlank, merged.Private.Halftone),
                   std::tuple(row.TapeLength, row.TapeLengthLimit, row.Mirror, row.CutRearBlank, row.Halftone));
     }
+
+    // At a doubled resolution the least feed is counted there, and a merge brings both back to the model's own.
+    const BoundPrinter printer(kDesktopModel);
+    const DriverDevMode high =
+        printer.Convert(Medium(502, "50000", "0") + Pick("psk:PageOutputQuality", "psk:High") + ribbon);
+    EXPECT_EQ(std::tuple(high.Public.dmYResolution, +high.Private.Feed, +high.Private.JobHeader.JobFeed),
+              std::tuple(600, 70, 70));
+    EXPECT_EQ(std::tuple(+high.Private.TapeLength, +high.Private.TapeLengthLimit), std::tuple(590550U, 295275U));
+    const DriverDevMode merged = Merged(printer, high);
+    EXPECT_EQ(std::tuple(merged.Public.dmYResolution, +merged.Private.Feed, +merged.Private.TapeLength),
+              std::tuple(300, 35, 295275U));
 }
 
 TEST(RoundTrip, KeepsTheRotationAndQualityThatATicketDoesNotMention)

@@ -186,7 +186,7 @@ void SettleDots(DriverDevMode& converted, const ModelContext& model)
     const int yDpi = model.Block.DefaultYDpi();
     if (yDpi == 0)
         return;
-    const int dotsYDpi = converted.Public.dmYResolution != 0 ? converted.Public.dmYResolution : yDpi;
+    const int dotsYDpi = converted.Public.dmYResolution > 0 ? converted.Public.dmYResolution : yDpi;
     PrivateDevMode& settings = converted.Private;
     PrivateDevMode merged = settings;
     MergeFeed(merged, dotsYDpi, model);
