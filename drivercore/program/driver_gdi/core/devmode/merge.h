@@ -4,7 +4,8 @@
 #include "core/devmode/media_search.h"
 
 // Takes the public fields that the caller flagged, the medium that its paper means, and its private part when that
-// is the driver's own; never its resolutions. Without a caller nothing changes.
+// is the driver's own; never its resolutions. A paper that the caller does not flag stays the current one, and so does
+// its medium. Without a caller nothing changes.
 // False when the caller's device mode cannot be used or the model has no resolution.
 bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCatalog& catalog);
 
