@@ -263,6 +263,8 @@ void MergePrinterDevMode(DriverDevMode& current, const MediaCatalog& catalog)
 void SettleConvertedDevMode(DriverDevMode& converted, const DriverDevMode& before, const MediaCatalog& catalog)
 {
     FollowCropSwitch(converted, before, catalog);
+    // The unit is the device mode's own from the first merge on, whichever it is.
+    converted.Private.UnitInitialized = 1;
     const MediaMatch match = PointAtConvertedMedium(converted, catalog);
     SettleDots(converted, catalog.Model);
     EnforceCropPrinting(converted, before);

@@ -13,6 +13,6 @@ bool MergeDevMode(DriverDevMode& current, const DEVMODEW* caller, const MediaCat
 void MergePrinterDevMode(DriverDevMode& current, const MediaCatalog& catalog);
 
 // Settles a device mode that a ticket was converted onto, the one before, by the rules that a merge enforces: the
-// reel's limit, the least feed, what crop printing forces and the header, so that a merge changes nothing but the
-// resolution. The dots stay counted at the converted resolution.
+// reel's limit, the least feed, what crop printing forces, the unit and the header, so that a merge changes nothing but
+// the resolution. The dots stay counted at the converted resolution.
 void SettleConvertedDevMode(DriverDevMode& converted, const DriverDevMode& before, const MediaCatalog& catalog);
