@@ -404,8 +404,8 @@ TEST(MergeThroughTheDriver, LetsTheMediumAndTheHeaderFollowTheMergedPaper)
         {kDesktopModel, 504, DM_ORIENTATION, 0, 0, false, {501, 1000, 1000, 0, 0, 501, 1, 1181}},
         {kTapeModel, 545, DM_PRINTQUALITY | DM_YRESOLUTION, 0, 0, false, {542, 700, 700, 1, 0, 542, 1, 992}},
         {kShippingModel, 465, DM_PAPERLENGTH, 0, 626, false, {465, 1500, 1500, 1, 0, 465, 1, 1199}},
-        // wider than every medium: the first one stands in
-        {kShippingModel, 256, kCustomSize, 2090, 857, false, {256, 1500, 1500, 0, 0, 521, 1, 1199}},
+        // wider than every medium: the first one stands in, in the full width that the adjustment asks for
+        {kShippingModel, 256, kCustomSize, 2090, 857, false, {256, 1500, 1500, 1, 0, 465, 1, 1199}},
         {kDesktopModel, 504, DM_PAPERSIZE, 0, 0, true, {504, 890, 890, 3, 0, 504, 1, 1051}},
     };
     for (const auto& row : cases) {
@@ -521,6 +521,32 @@ TEST_F(MergeOnShipping, SwitchesCropPrintingOnWithItsPaper)
     };
     EXPECT_EQ(crop(CropMode::OffProduct), (std::array{2, 0, 0, 0, 1}));
     EXPECT_EQ(crop(CropMode::OnShipping), (std::array{3, 1, 4, 1, 3}));
+}
+
+TEST_F(MergeOnShipping, PutsACustomPageOnTheFourInchVariantThatTheAdjustmentAsksFor)
+{
+    const struct {
+        std::uint8_t Adjust4Inch;
+        DWORD Fields;
+        int MediaIndex;
+        std::array<int, 4> Paper;
+    } cases[] = {
+        {1, DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH, 3, {256, 1020, 1000, 466}}, // the full-width roll
+        {0, DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH, 2, {256, 1020, 1000, 522}}, // the ordinary one
+        {1, DM_PAPERSIZE, 1, {256, 1020, 1500, 465}}, // no size: the widest medium, a label, at its full width
+    };
+    for (const auto& [adjust, fields, mediaIndex, paper] : cases) {
+        caller = defaults;
+        caller.Private.Adjust4Inch = adjust;
+        caller.Public.dmFields = fields;
+        caller.Public.dmPaperSize = 256;
+        caller.Public.dmPaperWidth = 846;
+        caller.Public.dmPaperLength = 1000;
+        const DriverDevMode merged = Merged(caller);
+        EXPECT_EQ(PaperOf(merged), paper) << fields;
+        EXPECT_EQ(+merged.Private.MediaIndex, mediaIndex) << fields;
+        EXPECT_TRUE(std::ranges::equal(BytesOf(Merged(merged)), BytesOf(merged))) << fields;
+    }
 }
 
 } // namespace

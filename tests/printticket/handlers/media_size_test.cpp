@@ -340,6 +340,28 @@ TEST(MediaSize, KeepsTheMediumThatHeldACustomPageThroughItsOwnTicket)
               std::tuple(short{501}, 0, 1000U, 118));
 }
 
+TEST(MediaSize, KeepsACustomPageOnTheFourInchVariantThatTheAdjustmentAsksForThroughItsOwnTicket)
+{
+    // The shipping printer's default asks for the full-width variants.
+    const BoundPrinter printer(kShippingModel);
+    DriverDevMode given = printer.Defaults;
+    given.Public.dmPaperSize = 256;
+    given.Public.dmPaperWidth = 846;
+    given.Public.dmPaperLength = 1000;
+    DriverDevMode merged{};
+    ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
+                                  DM_IN_BUFFER | DM_OUT_BUFFER),
+              IDOK);
+    ASSERT_EQ(std::tuple(+merged.Private.MediaIndex, +merged.Private.JobHeader.JobPaperId), std::tuple(3, 466));
+
+    const DomDocument ticket = printer.Provider.ToTicket(merged);
+    ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize466"}});
+    const DriverDevMode converted = printer.Provider.ToDevMode(ticket, merged);
+    EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, +converted.Private.MediaIndex,
+                         +converted.Private.JobHeader.JobPaperId, +converted.Private.LabelLength),
+              std::tuple(short{466}, 3, 466, 1000U));
+}
+
 TEST(MediaSize, FindsACustomSizeByItsMeasuresAndAnUnknownPaperAsTheDefault)
 {
     const BoundPrinter printer(kDesktopModel);

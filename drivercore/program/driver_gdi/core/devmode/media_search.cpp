@@ -2,6 +2,7 @@
 
 #include "core/base/lengths.h"
 #include "core/devmode/conversion.h"
+#include "core/model/media_limits.h"
 
 #include <algorithm>
 #include <ranges>
@@ -42,7 +43,10 @@ struct EndlessMatch {
 class GroupSearch {
 public:
     GroupSearch(const MediaCatalog& catalog, const DriverDevMode& groupOwner, std::uint8_t category)
-        : group_(catalog.Model.Group(groupOwner.Private.FirstMediaIndex)), labels_(catalog.Labels), category_(category)
+        : model_(catalog.Model), group_(catalog.Model.Group(groupOwner.Private.FirstMediaIndex)),
+          labels_(catalog.Labels), category_(category),
+          adjusted4Inch_(groupOwner.Private.Adjust4Inch == 1 &&
+                         Offers4InchAdjustment(catalog.Model.Block.CapabilityWordA))
     {
     }
 
@@ -77,6 +81,19 @@ public:
 
     EndlessMatch ByEndlessWidth(const DEVMODEW& paper) const;
 
+    // Of a 4-inch medium's two variants, the one that the device mode's adjustment asks for, as its tickets and the
+    // windows take it.
+    int AskedVariant(int position) const
+    {
+        if (position < 0 || position >= std::ssize(group_))
+            return position;
+        const MediaRecord& record = group_[position].Record;
+        const MediaTableEntry* twin = model_.EntryAt(0, record.AlternateEntry);
+        if (!twin || !record.HasFlag(adjusted4Inch_ ? MediaFlag::kOrdinary4Inch : MediaFlag::kAdjusted4Inch))
+            return position;
+        return ById(twin->PaperId).value_or(position);
+    }
+
     // The passes that are tried for the device mode itself and for the user's stored one.
     std::optional<MediaMatch> ByPaper(std::uint16_t paperId, std::optional<int> customSizeMatch) const
     {
@@ -105,9 +122,11 @@ private:
         return std::nullopt;
     }
 
+    const ModelContext& model_;
     std::span<const MediaTableEntry> group_;
     std::span<const LabelFormatRecord> labels_;
     std::uint8_t category_;
+    bool adjusted4Inch_;
 };
 
 EndlessMatch GroupSearch::ByEndlessWidth(const DEVMODEW& paper) const
@@ -180,22 +199,25 @@ MediaMatch FindMediaIndex(const DriverDevMode& devMode, const MediaCatalog& cata
 std::optional<int> MatchUserSizeMedia(const DriverDevMode& devMode, const MediaCatalog& catalog)
 {
     const GroupSearch search(catalog, devMode, devMode.Private.TapeCategory);
-    if (const auto position = search.BySize(devMode.Public))
-        return position;
-    if (const auto position = search.ByLabelFormatSize(devMode.Public, catalog.Labels))
-        return position;
-    return search.ByEndlessWidth(devMode.Public).Holding;
+    auto position = search.BySize(devMode.Public);
+    if (!position)
+        position = search.ByLabelFormatSize(devMode.Public, catalog.Labels);
+    if (!position)
+        position = search.ByEndlessWidth(devMode.Public).Holding;
+    return position ? std::optional(search.AskedVariant(*position)) : std::nullopt;
 }
 
 int ChooseUserSizeMedia(const DriverDevMode& devMode, const MediaCatalog& catalog)
 {
     const GroupSearch search(catalog, devMode, CategoryOf(devMode.Private));
-    if (const auto position = search.ByLabelFormatSize(devMode.Public, catalog.Labels | std::views::reverse))
-        return *position;
-    if (const auto position = search.BySize(devMode.Public))
-        return *position;
-    const EndlessMatch endless = search.ByEndlessWidth(devMode.Public);
-    return endless.Holding.value_or(endless.Widest);
+    auto position = search.ByLabelFormatSize(devMode.Public, catalog.Labels | std::views::reverse);
+    if (!position)
+        position = search.BySize(devMode.Public);
+    if (!position) {
+        const EndlessMatch endless = search.ByEndlessWidth(devMode.Public);
+        position = endless.Holding.value_or(endless.Widest);
+    }
+    return search.AskedVariant(*position);
 }
 
 std::optional<DriverDevMode> UserDevMode(const SpoolerPrinter& printer)

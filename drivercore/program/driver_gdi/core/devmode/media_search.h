@@ -24,11 +24,12 @@ struct MediaMatch {
 // the default paper.
 MediaMatch FindMediaIndex(const DriverDevMode& devMode, const MediaCatalog& catalog);
 
-// The medium of a custom size, when there is one that holds it.
+// The medium of a custom size, when there is one that holds it; of two 4-inch variants the one that the adjustment asks
+// for.
 std::optional<int> MatchUserSizeMedia(const DriverDevMode& devMode, const MediaCatalog& catalog);
 
 // The medium that the merge prints a custom size on: label formats come first, and what is too wide for every
-// medium goes on the widest.
+// medium goes on the widest. Of two 4-inch variants it takes the one that the adjustment asks for.
 int ChooseUserSizeMedia(const DriverDevMode& devMode, const MediaCatalog& catalog);
 
 // The user's stored device mode in the driver's layout.
