@@ -1,66 +1,9 @@
 // The platform's own converter never asks the driver under Wine, which makes it an independent peer.
-#include "tests/printticket/ticket_support.h"
+#include "tests/printticket/other_converter.h"
 
 #include <sstream>
 
 namespace {
-
-class OtherConverter {
-public:
-    explicit OtherConverter(const TestPrinter& printer)
-    {
-        RequireSuccess(PTOpenProvider(printer.Name(), 1, &provider_), "open the converter");
-    }
-    ~OtherConverter() { PTCloseProvider(provider_); }
-
-    DomDocument ToTicket(DEVMODEW devMode) const
-    {
-        const Stream stream;
-        RequireSuccess(PTConvertDevModeToPrintTicket(provider_, sizeof devMode, &devMode, kPTJobScope, stream.Object),
-                       "make a ticket");
-        const DomDocument ticket = CreateDocument();
-        VARIANT_BOOL loaded = VARIANT_FALSE;
-        ticket->load(stream.Rewound(), &loaded);
-        EXPECT_TRUE(loaded);
-        return ticket;
-    }
-
-    DEVMODEW ToDevMode(IXMLDOMDocument2& ticket) const
-    {
-        // It refuses a ticket with a property under the root.
-        for (const DomNode& property : SelectNodes(ticket, L"/*/*[local-name() = 'Property']"))
-            RemoveNode(*property);
-        const Stream stream;
-        RequireSuccess(ticket.save(stream.Rewound()), "save a ticket");
-        stream.Rewound();
-        ULONG size = 0;
-        DEVMODEW* converted = nullptr;
-        RequireSuccess(PTConvertPrintTicketToDevMode(provider_, stream.Object, kUserDefaultDevmode, kPTJobScope, &size,
-                                                     &converted, nullptr),
-                       "read a ticket");
-        const DEVMODEW devMode = *converted;
-        PTReleaseMemory(converted);
-        return devMode;
-    }
-
-private:
-    struct Stream {
-        Stream() { RequireSuccess(CreateStreamOnHGlobal(nullptr, TRUE, Object.Receive()), "create a stream"); }
-
-        VARIANT Rewound() const
-        {
-            Object->Seek({}, STREAM_SEEK_SET, nullptr);
-            VARIANT argument{};
-            V_VT(&argument) = VT_UNKNOWN;
-            V_UNKNOWN(&argument) = Object;
-            return argument;
-        }
-
-        CComPtr<IStream> Object;
-    };
-
-    HPTPROVIDER provider_ = nullptr;
-};
 
 TEST(OtherConverter, AgreesOnTheMediumTheOrientationAndTheCopies)
 {
