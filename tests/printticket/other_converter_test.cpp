@@ -54,10 +54,7 @@ TEST(OtherConverter, BringsEveryMediumBackWithItsLengthFeedAndJobHeader)
             given.Public.dmPaperSize = static_cast<short>(std::stoi(option.substr(prefix.size())));
             given.Public.dmPaperLength = 420;
             given.Public.dmFields |= DM_PAPERLENGTH;
-            DriverDevMode devMode{};
-            ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &devMode.Public, &given.Public,
-                                          DM_IN_BUFFER | DM_OUT_BUFFER),
-                      IDOK);
+            DriverDevMode devMode = printer.Merged(given);
             // A medium of free length took the length asked for, and gets a feed of its own too; one of fixed size
             // always has its end margin.
             const bool freeLength = devMode.Public.dmPaperLength == given.Public.dmPaperLength;

@@ -1000,10 +1000,7 @@ private:
 
         // The default as applications get it. The one that the driver builds keeps the job header of its own making
         // until the first merge writes it from the settings, as a conversion does.
-        DriverDevMode defaults{};
-        ASSERT_EQ(
-            DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &defaults.Public, nullptr, DM_OUT_BUFFER),
-            IDOK);
+        const DriverDevMode defaults = printer.ApplicationDefaults();
         Failures ofDefault;
         walker.CheckOwnTicket(defaults, ofDefault);
         for (const Failure& failure : ofDefault)

@@ -78,15 +78,6 @@ const struct {
     {{SETTING(Private.CropPrintPrintOrder, 1)}, "kqpsk:PagePrintOrder", "kqpsk:Horizontally", "S"},
 };
 
-DriverDevMode Merged(const BoundPrinter& printer, DriverDevMode given)
-{
-    DriverDevMode merged{};
-    EXPECT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
-                                  DM_IN_BUFFER | DM_OUT_BUFFER),
-              IDOK);
-    return merged;
-}
-
 std::uint8_t& ByteAt(DriverDevMode& devMode, std::size_t offset)
 {
     return reinterpret_cast<std::uint8_t*>(&devMode)[offset];
@@ -202,10 +193,7 @@ TEST(RoundTrip, KeepsTheReelAndTheFeedThroughAMergeAfterHighAndDraft)
         EXPECT_EQ(std::tuple(made.Public.dmYResolution, +made.Private.TapeLength, +made.Private.Feed),
                   std::tuple(row.Y, row.Reel, row.Feed));
 
-        DriverDevMode merged{};
-        ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &made.Public,
-                                      DM_IN_BUFFER | DM_OUT_BUFFER),
-                  IDOK);
+        const DriverDevMode merged = printer.Merged(made);
         const PrivateDevMode& settings = merged.Private;
         EXPECT_EQ(std::tuple(merged.Public.dmYResolution, +settings.TapeLength, +settings.Feed),
                   std::tuple(printer.Defaults.Public.dmYResolution, row.MergedReel, row.MergedFeed));
@@ -295,10 +283,7 @@ TEST(RoundTrip, BringsEveryDotOfAFeedOrReelAndTheDefaultsByteForByteBack)
         SCOPED_TRACE(testing::Message() << model);
         const BoundPrinter printer(model);
         // As an application gets it.
-        DriverDevMode defaults{};
-        ASSERT_EQ(
-            DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &defaults.Public, nullptr, DM_OUT_BUFFER),
-            IDOK);
+        const DriverDevMode defaults = printer.ApplicationDefaults();
         const DriverDevMode back = printer.Provider.ToDevMode(printer.Provider.ToTicket(defaults), defaults);
         const auto bytes = BytesOf(back);
         const auto expected = BytesOf(defaults);
@@ -364,7 +349,7 @@ TEST(RoundTrip, SettlesAConvertedDeviceModeAsAMergeWould)
         // A reel that the tickets of a 203-dpi model carry to the dot.
         given.Private.TapeLength = row.TapeLength == 295708 ? 295708 : 295275;
         given.Private.Mirror = given.Private.CutRearBlank = given.Private.PeelerFunction = 1;
-        const DriverDevMode before = Merged(printer, given);
+        const DriverDevMode before = printer.Merged(given);
 
         const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(row.Content), before);
         const PrivateDevMode& settings = converted.Private;
@@ -376,7 +361,7 @@ TEST(RoundTrip, SettlesAConvertedDeviceModeAsAMergeWould)
         EXPECT_EQ(std::tuple(settings.Mirror, settings.CutRearBlank, settings.Halftone, +settings.JobHeader.JobFlags),
                   std::tuple(row.Mirror, row.CutRearBlank, row.Halftone, row.JobFlags));
 
-        const DriverDevMode merged = Merged(printer, converted);
+        const DriverDevMode merged = printer.Merged(converted);
         ExpectSameMedium(merged, converted);
         EXPECT_EQ(std::tuple(+merged.Private.TapeLength, +merged.Private.TapeLengthLimit, merged.Private.Mirror,
                              merged.Private.CutRearBlank, merged.Private.Halftone),
@@ -390,7 +375,7 @@ TEST(RoundTrip, SettlesAConvertedDeviceModeAsAMergeWould)
     EXPECT_EQ(std::tuple(high.Public.dmYResolution, +high.Private.Feed, +high.Private.JobHeader.JobFeed),
               std::tuple(600, 70, 70));
     EXPECT_EQ(std::tuple(+high.Private.TapeLength, +high.Private.TapeLengthLimit), std::tuple(590550U, 295275U));
-    const DriverDevMode merged = Merged(printer, high);
+    const DriverDevMode merged = printer.Merged(high);
     EXPECT_EQ(std::tuple(merged.Public.dmYResolution, +merged.Private.Feed, +merged.Private.TapeLength),
               std::tuple(300, 35, 295275U));
 }
@@ -471,14 +456,8 @@ TEST(RoundTrip, BringsEveryMediumBackInEachQualityAndCropMode)
             ExpectSameMedium(printer.Provider.ToDevMode(ticket, devMode), devMode);
             ExpectSameMedium(printer.Provider.ToDevMode(ticket, printer.Defaults), devMode, carried);
             // A merge, which counts at the model's own resolution, makes the same of it.
-            if (devMode.Public.dmYResolution == printer.Defaults.Public.dmYResolution) {
-                DriverDevMode given = devMode;
-                DriverDevMode merged{};
-                ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
-                                              DM_IN_BUFFER | DM_OUT_BUFFER),
-                          IDOK);
-                ExpectSameMedium(merged, devMode);
-            }
+            if (devMode.Public.dmYResolution == printer.Defaults.Public.dmYResolution)
+                ExpectSameMedium(printer.Merged(devMode), devMode);
         }
     }
 }

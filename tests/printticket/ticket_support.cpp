@@ -55,6 +55,22 @@ DriverDevMode BoundPrinter::Convert(const std::string& content) const
     return Provider.ToDevMode(Ticket(content), Defaults);
 }
 
+DriverDevMode BoundPrinter::Merged(DriverDevMode given) const
+{
+    DriverDevMode merged{};
+    EXPECT_EQ(
+        DocumentPropertiesW(nullptr, Handle(), Name(), &merged.Public, &given.Public, DM_IN_BUFFER | DM_OUT_BUFFER),
+        IDOK);
+    return merged;
+}
+
+DriverDevMode BoundPrinter::ApplicationDefaults() const
+{
+    DriverDevMode defaults{};
+    EXPECT_EQ(DocumentPropertiesW(nullptr, Handle(), Name(), &defaults.Public, nullptr, DM_OUT_BUFFER), IDOK);
+    return defaults;
+}
+
 DomDocument Ticket(const std::string& content)
 {
     return MakeTicket(AnsiToWide(content));

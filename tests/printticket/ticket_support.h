@@ -15,6 +15,10 @@ public:
     // The default device mode with a ticket of that content converted onto it.
     DriverDevMode Convert(const std::string& content) const;
 
+    // What applications get from the driver: a device mode merged onto the printer's, or the printer's alone.
+    DriverDevMode Merged(DriverDevMode given) const;
+    DriverDevMode ApplicationDefaults() const;
+
     DriverDevMode Defaults;
     TicketProvider Provider;
 };

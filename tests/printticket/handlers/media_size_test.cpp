@@ -284,10 +284,7 @@ TEST(MediaSize, LeavesTheJobHeaderAndTheMediumsIndexesInLineWithTheConvertedMedi
         printer.SetLabelFormats({MakeLabelFormat("Tape", 503, 5000, 300, 1), MakeLabelFormat("Roll", 501, 6000)});
         DriverDevMode given = printer.Defaults;
         given.Public.dmPaperSize = row.From;
-        DriverDevMode merged{};
-        ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
-                                      DM_IN_BUFFER | DM_OUT_BUFFER),
-                  IDOK);
+        const DriverDevMode merged = printer.Merged(given);
 
         const DriverDevMode converted = printer.Provider.ToDevMode(Ticket(row.Content), merged);
         const PrivateDevMode& settings = converted.Private;
@@ -324,10 +321,7 @@ TEST(MediaSize, KeepsTheMediumThatHeldACustomPageThroughItsOwnTicket)
     given.Public.dmPaperLength = 1000;
     given.Public.dmFields = (given.Public.dmFields & ~(DM_PAPERWIDTH | DM_PAPERLENGTH)) | DM_PAPERSIZE;
     given.Private.Feed = 118;
-    DriverDevMode merged{};
-    ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
-                                  DM_IN_BUFFER | DM_OUT_BUFFER),
-              IDOK);
+    const DriverDevMode merged = printer.Merged(given);
     ASSERT_EQ(std::tuple(merged.Public.dmPaperSize, +merged.Private.MediaIndex, +merged.Private.JobHeader.JobPaperId,
                          +merged.Private.Feed),
               std::tuple(short{256}, 0, 501, 118));
@@ -348,10 +342,7 @@ TEST(MediaSize, KeepsACustomPageOnTheFourInchVariantThatTheAdjustmentAsksForThro
     given.Public.dmPaperSize = 256;
     given.Public.dmPaperWidth = 846;
     given.Public.dmPaperLength = 1000;
-    DriverDevMode merged{};
-    ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), &merged.Public, &given.Public,
-                                  DM_IN_BUFFER | DM_OUT_BUFFER),
-              IDOK);
+    const DriverDevMode merged = printer.Merged(given);
     ASSERT_EQ(std::tuple(+merged.Private.MediaIndex, +merged.Private.JobHeader.JobPaperId), std::tuple(3, 466));
 
     const DomDocument ticket = printer.Provider.ToTicket(merged);

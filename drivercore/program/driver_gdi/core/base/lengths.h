@@ -16,6 +16,12 @@ constexpr std::int32_t DotsToTenthMm(std::int64_t dots, std::int64_t dpi)
     return dpi == 0 ? 0 : static_cast<std::int32_t>((dots * 254000 / dpi + 500) / 1000);
 }
 
+// To the nearest hundredth, as the label-format file keeps margins.
+constexpr std::int32_t DotsToHundredthMm(std::int64_t dots, std::int64_t dpi)
+{
+    return dpi <= 0 ? 0 : static_cast<std::int32_t>((dots * kTenthMmPerInch * 20 + dpi) / (2 * dpi));
+}
+
 constexpr std::int32_t DotsToHundredthInch(std::int64_t dots, std::int64_t dpi)
 {
     return dpi == 0 ? 0 : static_cast<std::int32_t>((dots * 10000 / dpi + 50) / 100);

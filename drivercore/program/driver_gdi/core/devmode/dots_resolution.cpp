@@ -8,11 +8,14 @@
 namespace {
 
 // The writers of a length round it each in their own way, by a dot or two; at another resolution it is off by half
-// or more.
+// or more, so a sixteenth on top of those dots tells the resolutions apart.
+constexpr std::int64_t kRoundingDots = 2;
+constexpr std::int64_t kToleratedShare = 16;
+
 bool IsCountedAt(const PrivateDevMode& settings, int dpi)
 {
     const std::int64_t expected = LabelLengthToDots(settings.LabelLength, dpi);
-    return dpi > 0 && std::abs(std::int64_t{settings.Length} - expected) <= 2 + expected / 16;
+    return dpi > 0 && std::abs(std::int64_t{settings.Length} - expected) <= kRoundingDots + expected / kToleratedShare;
 }
 
 } // namespace

@@ -54,7 +54,7 @@ void AddNamedLabelFormat(LabelFormats& formats, const DEVMODEW* devMode, const M
     format.TapeCategory = settings.TapeCategory;
     format.BasePaperId = base->PaperId;
     format.LengthHundredthMm = settings.LabelLength * 10;
-    format.MarginHundredthMm = (settings.Feed * kTenthMmPerInch * 20 + dpi) / (2 * dpi);
+    format.MarginHundredthMm = DotsToHundredthMm(settings.Feed, dpi);
 }
 
 // While another program holds the file, the formats that the caller's and the printer's device modes name stand in
