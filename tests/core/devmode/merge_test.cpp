@@ -406,6 +406,10 @@ TEST(MergeThroughTheDriver, LetsTheMediumAndTheHeaderFollowTheMergedPaper)
         {kShippingModel, 465, DM_PAPERLENGTH, 0, 626, false, {465, 1500, 1500, 1, 0, 465, 1, 1199}},
         // wider than every medium: the first one stands in, in the full width that the adjustment asks for
         {kShippingModel, 256, kCustomSize, 2090, 857, false, {256, 1500, 1500, 1, 0, 465, 1, 1199}},
+        // wider than every medium, and of the die-cut label's size on the widest one
+        {kDesktopModel, 256, kCustomSize, 800, 1000, false, {256, 1000, 1000, 4, 0, 505, 1, 1181}},
+        // a width that is not flagged: the first medium
+        {kTapeModel, 256, DM_PAPERSIZE | DM_PAPERLENGTH, 609, 500, false, {256, 500, 500, 0, 0, 541, 1, 709}},
         {kDesktopModel, 504, DM_PAPERSIZE, 0, 0, true, {504, 890, 890, 3, 0, 504, 1, 1051}},
     };
     for (const auto& row : cases) {
@@ -547,6 +551,25 @@ TEST_F(MergeOnShipping, PutsACustomPageOnTheFourInchVariantThatTheAdjustmentAsks
         EXPECT_EQ(+merged.Private.MediaIndex, mediaIndex) << fields;
         EXPECT_TRUE(std::ranges::equal(BytesOf(Merged(merged)), BytesOf(merged))) << fields;
     }
+}
+
+TEST_F(MergeOnShipping, NamesTheMediumThatHoldsACustomPageInTheHeaderWhateverTheUserStored)
+{
+    DriverDevMode stored = defaults;
+    stored.Public.dmPaperSize = 523;
+    stored.Public.dmPaperWidth = 760;
+    stored.Private.MediaIndex = 4;
+    printer.Store(stored);
+    // A size that is not flagged: the first medium, in the full width that the adjustment asks for.
+    caller = defaults;
+    caller.Public.dmFields = DM_PAPERSIZE;
+    caller.Public.dmPaperSize = 256;
+    caller.Public.dmPaperWidth = 846;
+    caller.Public.dmPaperLength = 1000;
+    const DriverDevMode merged = Merged(caller);
+    EXPECT_EQ(PaperOf(merged), (std::array{256, 1020, 1500, 465}));
+    EXPECT_EQ(std::pair(+merged.Private.MediaIndex, +merged.Private.JobHeader.JobLength), std::pair(1, 1199U));
+    EXPECT_TRUE(std::ranges::equal(BytesOf(Merged(merged)), BytesOf(merged)));
 }
 
 } // namespace

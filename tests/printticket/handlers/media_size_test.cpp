@@ -313,13 +313,14 @@ TEST(MediaSize, NamesTheFormInTheTicketsUnit)
 
 TEST(MediaSize, KeepsTheMediumThatHeldACustomPageThroughItsOwnTicket)
 {
-    // A page of the die-cut label's size, which a merge puts on the roll of that width when the size is not flagged.
+    // A page of the die-cut label's size, which a merge puts on the roll of that width since a label format of that
+    // length is made of it.
     const BoundPrinter printer(kDesktopModel);
+    printer.SetLabelFormats({MakeLabelFormat("Crate", 501, 10000)});
     DriverDevMode given = printer.Defaults;
     given.Public.dmPaperSize = 256;
     given.Public.dmPaperWidth = 580;
     given.Public.dmPaperLength = 1000;
-    given.Public.dmFields = (given.Public.dmFields & ~(DM_PAPERWIDTH | DM_PAPERLENGTH)) | DM_PAPERSIZE;
     given.Private.Feed = 118;
     const DriverDevMode merged = printer.Merged(given);
     ASSERT_EQ(std::tuple(merged.Public.dmPaperSize, +merged.Private.MediaIndex, +merged.Private.JobHeader.JobPaperId,

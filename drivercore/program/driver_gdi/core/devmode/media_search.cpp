@@ -81,6 +81,15 @@ public:
 
     EndlessMatch ByEndlessWidth(const DEVMODEW& paper) const;
 
+    // The medium of that index where it takes a page of the paper's size: its width, and its length where it has one.
+    std::optional<int> Holding(std::uint16_t mediaIndex, const DEVMODEW& paper) const
+    {
+        return First([&](const MediaTableEntry& entry) {
+            return entry.Index == mediaIndex && FitsWidth(entry, paper) &&
+                   (!entry.HasFixedSize() || FitsLength(entry.Length.TenthMm, paper));
+        });
+    }
+
     // Of a 4-inch medium's two variants, the one that the device mode's adjustment asks for, as its tickets and the
     // windows take it.
     int AskedVariant(int position) const
@@ -199,7 +208,10 @@ MediaMatch FindMediaIndex(const DriverDevMode& devMode, const MediaCatalog& cata
 std::optional<int> MatchUserSizeMedia(const DriverDevMode& devMode, const MediaCatalog& catalog)
 {
     const GroupSearch search(catalog, devMode, devMode.Private.TapeCategory);
-    auto position = search.BySize(devMode.Public);
+    // The medium that a merge put the page on keeps it while the page's size fits it.
+    auto position = search.Holding(devMode.Private.MediaIndex, devMode.Public);
+    if (!position)
+        position = search.BySize(devMode.Public);
     if (!position)
         position = search.ByLabelFormatSize(devMode.Public, catalog.Labels);
     if (!position)

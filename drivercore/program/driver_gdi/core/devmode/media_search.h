@@ -24,8 +24,8 @@ struct MediaMatch {
 // the default paper.
 MediaMatch FindMediaIndex(const DriverDevMode& devMode, const MediaCatalog& catalog);
 
-// The medium of a custom size, when there is one that holds it; of two 4-inch variants the one that the adjustment asks
-// for.
+// The medium of a custom size, when there is one that holds it: the one that the private part names while the size fits
+// it; of two 4-inch variants the one that the adjustment asks for.
 std::optional<int> MatchUserSizeMedia(const DriverDevMode& devMode, const MediaCatalog& catalog);
 
 // The medium that the merge prints a custom size on: label formats come first, and what is too wide for every

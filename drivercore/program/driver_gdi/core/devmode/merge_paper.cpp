@@ -94,15 +94,36 @@ void ApplyStoredPaper(DriverDevMode& current, PrivateDevMode& callerSettings, co
         callerSettings.Category0MediaIndex = entry->Index;
 }
 
+// A custom page goes on the medium that the caller's size chooses. A medium that changes the page's size, as the widest
+// does for a page wider than every medium, gives way to the one that the page it leaves chooses, so that a merge of the
+// result chooses the same.
+void MergeCustomPage(DriverDevMode& current, DriverDevMode& caller, const MediaCatalog& catalog)
+{
+    constexpr int kMostChoices = 3;
+    current.Public.dmPaperSize = kCustomPaperId;
+    DriverDevMode page = caller;
+    WantedLength length = FlaggedLength(caller.Public);
+    std::optional<int> applied;
+    for (int choice = 0; choice < kMostChoices; ++choice) {
+        const int position = ChooseUserSizeMedia(page, catalog);
+        const MediaTableEntry* entry = catalog.Model.EntryAt(caller.Private.FirstMediaIndex, position);
+        if (position == applied || !entry)
+            return;
+        ApplyMedium(current, caller.Private, *entry, length);
+        applied = position;
+        page.Public.dmPaperWidth = current.Public.dmPaperWidth;
+        page.Public.dmPaperLength = current.Public.dmPaperLength;
+        page.Public.dmFields = current.Public.dmFields;
+        length = FlaggedLength(current.Public);
+    }
+}
+
 } // namespace
 
 void MergePaperSize(DriverDevMode& current, DriverDevMode& caller, const MediaCatalog& catalog)
 {
     if (caller.Public.dmPaperSize == kCustomPaperId) {
-        current.Public.dmPaperSize = kCustomPaperId;
-        const int position = ChooseUserSizeMedia(caller, catalog);
-        if (const MediaTableEntry* entry = catalog.Model.EntryAt(caller.Private.FirstMediaIndex, position))
-            ApplyMedium(current, caller.Private, *entry, FlaggedLength(caller.Public));
+        MergeCustomPage(current, caller, catalog);
         return;
     }
 
