@@ -654,7 +654,9 @@ private:
             if (step.Validated) {
                 const std::wstring before = Serialize(*ticket);
                 const HRESULT answer = printer_.Provider->ValidatePrintTicket(ticket);
-                if (answer != S_PT_NO_CONFLICT)
+                // Crop printing says that it settled its settings whenever it is on, also where they were settled.
+                const bool crop = IsCropOn(current.Private.CropPrint) || current.Public.dmPaperSize == kCropPaperId;
+                if (answer != (crop ? S_PT_CONFLICT_RESOLVED : S_PT_NO_CONFLICT))
                     record("own ticket validates", "answer " + Hex(answer) + "; ");
                 if (Serialize(*ticket) != before)
                     record("own ticket validates", "ticket changed; ");
