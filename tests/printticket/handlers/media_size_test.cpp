@@ -32,9 +32,9 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
         {Medium(502, "715900", "10000"), 502, 7159, 8456, 118, false},
         {Medium(502, "715800abc", "0"), 502, 7158, 8454, 35, false}, // no feed is the end margin
         {Medium(502, "715900</psf:Value><psf:Value>3"), 502, 7159, 8456, 35, false},
-        {Medium(502, "1000"), 502, 10, 12, 35, false},
-        {Medium(502, "7000000"), 502, 30000, 35433, 35, true},
-        {Medium(502, "99999999999"), 502, 30000, 35433, 35, true},
+        {Medium(502, "1000"), 502, 127, 150, 35, true},        // its least, 12.7 mm
+        {Medium(502, "7000000"), 502, 10000, 11811, 35, true}, // its most, 1 m
+        {Medium(502, "99999999999"), 502, 10000, 11811, 35, true},
         {Medium(501, "7000000"), 501, 32000, 37795, 35, true},
         {Medium(502, "-1"), 502, 1000, 1181, 35, true},
         {Medium(502, "100000", "9000000"), 502, 1000, 1181, 1500, true},
@@ -62,6 +62,10 @@ TEST(MediaSize, ReadsAUsableMediumLengthAndFeedFromAnyTicket)
         EXPECT_EQ(+converted.Private.Feed, row.FeedDots);
         EXPECT_EQ(printer.Provider->ValidatePrintTicket(Ticket(row.Content + complete)),
                   row.Conflict ? S_PT_CONFLICT_RESOLVED : S_PT_NO_CONFLICT);
+        // The medium's bounds are the merge's, so a merge leaves the length as the ticket set it.
+        const DriverDevMode merged = printer.Merged(converted);
+        EXPECT_EQ(std::tuple(merged.Public.dmPaperLength, +merged.Private.Length),
+                  std::tuple(converted.Public.dmPaperLength, +converted.Private.Length));
     }
 }
 

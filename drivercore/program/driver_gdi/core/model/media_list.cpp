@@ -42,7 +42,8 @@ MediaEntry BuiltInEntry(const MediaRecord& record, int dpi, std::span<const Medi
     entry.EndMarginTenthMm = DotsToTenthMm(record.EndMarginDots, dpi);
     entry.SplitCount = MAKEWORD(record.SplitCount, record.SplitCountHigh);
     entry.Kind = KindOf(record);
-    entry.MaxLengthTenthMm = record.MaxLengthTenthMm;
+    entry.MinLengthTenthMm = MinLabelLengthTenthMm(record);
+    entry.MaxLengthTenthMm = MaxLabelLengthTenthMm(record);
     entry.Variant = VariantOf(record);
     if (entry.Variant != FourInchVariant::None && record.AlternateEntry < records.size())
         entry.TwinId = records[record.AlternateEntry].PaperId;

@@ -1,6 +1,7 @@
 // The model's media and resolutions as the print tickets see them, with sizes in 0.1 mm.
 #pragma once
 
+#include "core/base/lengths.h"
 #include "core/devmode/label_formats.h"
 #include "core/model/model_info.h"
 #include "core/model/servable_models.h"
@@ -33,7 +34,9 @@ struct MediaEntry {
     std::uint32_t EndMarginTenthMm = 0;
     std::uint32_t SplitCount = 0;
     MediaEntryKind Kind = MediaEntryKind::ContinuousTape;
-    std::int32_t MaxLengthTenthMm = 0; // the medium's own; 0 for none
+    // The shortest and the longest label where the job decides the length, as a merge limits it.
+    std::int32_t MinLengthTenthMm = kMinLengthTenthMm;
+    std::int32_t MaxLengthTenthMm = kMaxLengthTenthMm;
     FourInchVariant Variant = FourInchVariant::None;
     std::uint32_t TwinId = 0; // the other variant's id
 };

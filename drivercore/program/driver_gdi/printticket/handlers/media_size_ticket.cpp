@@ -41,15 +41,17 @@ std::uint32_t EndMarginMicrons(const MediaEntry& media)
     return media.EndMarginTenthMm * kMicronsPerTenthMm;
 }
 
-// A medium of fixed size has its own length and feed, whatever the ticket says.
+// A medium of fixed size has its own length and feed, whatever the ticket says; any other has a length within its
+// bounds, as a merge keeps it.
 std::uint32_t UsableLength(std::optional<std::int32_t> microns, const MediaEntry& media, const MediaList& list)
 {
     if (!HasFreeLength(media))
         return media.LengthTenthMm * kMicronsPerTenthMm;
     if (!microns || *microns < 0)
         return DefaultLengthMicrons(list);
-    const std::int32_t ownMaxMicrons = media.MaxLengthTenthMm * std::int32_t{kMicronsPerTenthMm};
-    return std::min(*microns, std::max(kLengthParameter.Max, ownMaxMicrons));
+    const std::int64_t least = std::int64_t{media.MinLengthTenthMm} * kMicronsPerTenthMm;
+    const std::int64_t most = std::int64_t{media.MaxLengthTenthMm} * kMicronsPerTenthMm;
+    return static_cast<std::uint32_t>(std::min(std::max<std::int64_t>(*microns, least), most));
 }
 
 std::uint32_t UsableFeed(std::optional<std::int32_t> microns, const MediaEntry& media)
