@@ -380,6 +380,41 @@ TEST(RoundTrip, SettlesAConvertedDeviceModeAsAMergeWould)
               std::tuple(300, 35, 295275U));
 }
 
+TEST(RoundTrip, GivesACustomPageTheReelLimitOfTheMediumThatHoldsIt)
+{
+    // An application that had the short reel hands back a page of a size of its own: the ribbon's width, or the
+    // packing tape's.
+    const struct {
+        short Width;
+        int JobPaperId;
+        std::uint32_t TapeLengthLimit;
+    } cases[] = {{150, 459, 295275}, {480, 561, 779527}};
+    const BoundPrinter printer(kReelModel);
+    DriverDevMode given = printer.Defaults;
+    given.Public.dmPaperSize = 459;
+    given.Private.TapeLength = 500000;
+    const DriverDevMode onShortReel = printer.Merged(given);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Width);
+        DriverDevMode custom = onShortReel;
+        custom.Public.dmPaperSize = 256;
+        custom.Public.dmPaperWidth = row.Width;
+        custom.Public.dmFields |= DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
+        const DriverDevMode merged = printer.Merged(custom);
+        const PrivateDevMode& settings = merged.Private;
+        EXPECT_EQ(std::tuple(merged.Public.dmPaperSize, +settings.JobHeader.JobPaperId, +settings.TapeLength,
+                             +settings.TapeLengthLimit, +settings.JobHeader.Tape.JobTapeLengthLimit),
+                  std::tuple(short{256}, row.JobPaperId, 295275U, row.TapeLengthLimit, row.TapeLengthLimit));
+
+        // Its own ticket names the medium that holds it, and brings the reel back as it was.
+        const DriverDevMode converted = printer.Provider.ToDevMode(printer.Provider.ToTicket(merged), merged);
+        EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, +converted.Private.TapeLength,
+                             +converted.Private.TapeLengthLimit, +converted.Private.JobHeader.Tape.JobTapeLengthLimit),
+                  std::tuple(static_cast<short>(row.JobPaperId), 295275U, row.TapeLengthLimit, row.TapeLengthLimit));
+        EXPECT_TRUE(std::ranges::equal(BytesOf(printer.Merged(merged)), BytesOf(merged))) << "a second merge";
+    }
+}
+
 TEST(RoundTrip, KeepsTheRotationAndQualityThatATicketDoesNotMention)
 {
     const BoundPrinter printer(kDesktopModel);

@@ -198,10 +198,17 @@ void RebuildHeaderMedium(const JobHeader& given, PrivateDevMode& output, const M
 
 } // namespace
 
-std::uint32_t TapeLengthLimitOf(const DriverDevMode& devMode)
+std::uint32_t TapeLengthLimitOf(const DriverDevMode& devMode, const ModelContext& model)
 {
-    const bool ribbon = devMode.Private.TapeColor >> 4 == kRibbonMediaType;
-    return ribbon || devMode.Public.dmPaperSize == kShortReelPaperId ? kShortReelDots : kLongReelDots;
+    const PrivateDevMode& settings = devMode.Private;
+    const bool ribbon = settings.TapeColor >> 4 == kRibbonMediaType;
+    // A custom page is printed on the reel of the medium that holds it.
+    const MediaTableEntry* holder = devMode.Public.dmPaperSize == kCustomPaperId
+                                        ? model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex)
+                                        : nullptr;
+    const bool shortReel =
+        devMode.Public.dmPaperSize == kShortReelPaperId || (holder && holder->PaperId == kShortReelPaperId);
+    return ribbon || shortReel ? kShortReelDots : kLongReelDots;
 }
 
 void ApplyJobHeader(DriverDevMode& devMode, const MediaCatalog& catalog)
@@ -252,7 +259,7 @@ void RebuildJobHeader(const DriverDevMode& input, PrivateDevMode& output, const 
     RebuildHeaderMedium(given, output, medium);
     SettleJobFlags(output, given, catalog.Model.Block);
     if (given.Gives(JobField::kTapeBlock)) {
-        const std::uint32_t limit = TapeLengthLimitOf(input);
+        const std::uint32_t limit = TapeLengthLimitOf(input, catalog.Model);
         header.Tape = given.Tape;
         header.Tape.JobTapeLengthLimit = limit;
         header.Tape.JobTapeLength = std::min(+given.Tape.JobTapeLength, limit);

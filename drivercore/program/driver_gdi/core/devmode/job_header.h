@@ -18,5 +18,5 @@ MediaMatch PointAtConvertedMedium(DriverDevMode& devMode, const MediaCatalog& ca
 // Then writes the header from the settings alone. The lengths in dots stay those of the converted resolution.
 void WriteConvertedJobHeader(DriverDevMode& devMode, const MediaMatch& match, const ModelBlock& block);
 
-// The greatest reel length in dots for the device mode's tape.
-std::uint32_t TapeLengthLimitOf(const DriverDevMode& devMode);
+// The greatest reel length in dots for the device mode's tape and the medium that holds its page.
+std::uint32_t TapeLengthLimitOf(const DriverDevMode& devMode, const ModelContext& model);

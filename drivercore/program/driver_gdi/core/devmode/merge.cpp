@@ -154,7 +154,7 @@ void MergePrivatePart(DriverDevMode& current, DriverDevMode& caller, const DotsO
     settings.Length = LabelLengthToDots(settings.LabelLength, yDpi);
     MergeFeed(settings, origin.YDpiOf(kFeedEnd), catalog.Model);
     MergePrinterSettings(settings, catalog.Printer);
-    MergeTapeLength(settings, TapeLengthLimitOf(caller), origin.YDpiOf(kTapeLengthEnd), yDpi);
+    MergeTapeLength(settings, TapeLengthLimitOf(caller, catalog.Model), origin.YDpiOf(kTapeLengthEnd), yDpi);
 
     // A feed in dots that the application gave in the job header is the one the header ends with.
     JobHeader& given = caller.Private.JobHeader;
@@ -190,7 +190,7 @@ void SettleDots(DriverDevMode& converted, const ModelContext& model)
     PrivateDevMode& settings = converted.Private;
     PrivateDevMode merged = settings;
     MergeFeed(merged, dotsYDpi, model);
-    MergeTapeLength(merged, TapeLengthLimitOf(converted), dotsYDpi, yDpi);
+    MergeTapeLength(merged, TapeLengthLimitOf(converted, model), dotsYDpi, yDpi);
     const auto countedBack = [&](std::int64_t dots, std::int64_t mergedDots) {
         return RescaleDots(dots, dotsYDpi, yDpi) == mergedDots ? dots : RescaleDots(mergedDots, yDpi, dotsYDpi);
     };
