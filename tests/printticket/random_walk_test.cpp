@@ -693,6 +693,12 @@ private:
         return current;
     }
 
+    bool HasFixedSize(const DriverDevMode& devMode) const
+    {
+        const std::string type = ValuesOf(printer_.Provider.ToTicket(devMode))["kqpsk:PaperType"];
+        return type == "DiecutLabel" || type == "DiecutFlag";
+    }
+
     static std::string Hex(HRESULT value)
     {
         std::ostringstream text;
@@ -792,10 +798,11 @@ private:
         record(mergeOfOurs ? "merge keeps what it was not given" : "ticket keeps what it does not name",
                Differences(mergeOfOurs ? before : AsTicketsNameIt(before, after), after, Among(kept)));
 
-        // A feed that a ticket names is rounded once, to the nearest dot; below 5 mm it may be raised to the least.
+        // A feed that a ticket names is rounded once, to the nearest dot; below 5 mm it may be raised to the least. A
+        // medium of fixed size has its end margin's feed.
         const int yDpi = after.Public.dmYResolution;
         if (partial && step.FeedMicrons >= 5000 &&
-            after.Public.dmPaperLength * 100 == step.LengthMicrons.value_or(-1)) {
+            after.Public.dmPaperLength * 100 == step.LengthMicrons.value_or(-1) && !HasFixedSize(after)) {
             const std::int64_t wanted = (std::int64_t{*step.FeedMicrons} * yDpi * 2 + 25400) / 50800;
             if (after.Private.Feed != wanted)
                 record("ticket's feed is rounded once",
