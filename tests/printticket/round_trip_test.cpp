@@ -415,6 +415,41 @@ TEST(RoundTrip, GivesACustomPageTheReelLimitOfTheMediumThatHoldsIt)
     }
 }
 
+TEST(RoundTrip, FeedsAMediumOfFixedSizeByItsEndMarginAtTheConvertedResolution)
+{
+    // 3.0 mm on the cable flag, counted at the converted resolution however the device mode came there: 21 dots at
+    // 180 dpi and 85 at 720, which its own ticket gives back.
+    const BoundPrinter tape(kTapeModel);
+    const std::string draft = Pick("psk:PageOutputQuality", "psk:Draft");
+    const std::string high = Pick("psk:PageOutputQuality", "psk:High");
+    DriverDevMode flag = tape.Defaults;
+    flag.Public.dmPaperSize = 550;
+    flag = tape.Merged(flag);
+    const DriverDevMode named = tape.Convert(Medium(550, "48000") + draft);
+    const struct {
+        const char* Path;
+        DriverDevMode From;
+        std::string Content;
+        short Y;
+        std::uint16_t Feed;
+    } flags[] = {
+        {"named in a Draft ticket", tape.Defaults, Medium(550, "48000") + draft, 180, 21},
+        {"Draft onto its merge", flag, draft, 180, 21},
+        {"High onto its merge", flag, high, 720, 85},
+        {"High onto the Draft one", named, high, 720, 85},
+    };
+    for (const auto& row : flags) {
+        SCOPED_TRACE(row.Path);
+        const DriverDevMode converted = tape.Provider.ToDevMode(Ticket(row.Content), row.From);
+        EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, converted.Public.dmYResolution, +converted.Private.Feed,
+                             +converted.Private.JobHeader.JobFeed),
+                  std::tuple(550, row.Y, row.Feed, row.Feed));
+        const DriverDevMode back = tape.Provider.ToDevMode(tape.Provider.ToTicket(converted), converted);
+        EXPECT_EQ(+back.Private.Feed, row.Feed) << "through its own ticket";
+        EXPECT_EQ(+tape.Merged(converted).Private.Feed, 43) << "merged at 360 dpi";
+    }
+}
+
 TEST(RoundTrip, KeepsTheRotationAndQualityThatATicketDoesNotMention)
 {
     const BoundPrinter printer(kDesktopModel);

@@ -99,10 +99,18 @@ private:
     int currentYDpi_;
 };
 
-// The feed of a medium's end margin, through 0.1 mm as tickets carry it.
-std::uint16_t EndMarginFeedDots(const MediaRecord& record, int yDpi)
+// The feed of a medium's end margin, through 0.1 mm as tickets carry it, in dots at dotsYDpi. The margin's own dots
+// are the model's.
+std::uint16_t EndMarginFeedDots(const MediaRecord& record, int yDpi, int dotsYDpi)
 {
-    return static_cast<std::uint16_t>(TenthMmToDots(GetMinLengthTenthMm(record, yDpi), yDpi));
+    return static_cast<std::uint16_t>(TenthMmToDots(GetMinLengthTenthMm(record, yDpi), dotsYDpi));
+}
+
+// The medium of fixed size that feeds by its end margin, or none where the job decides the feed.
+const MediaRecord* EndMarginFeedMedium(const PrivateDevMode& settings, const ModelContext& model)
+{
+    const MediaTableEntry* medium = model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
+    return medium && medium->HasFixedSize() && settings.LabelFormatIndex == 0 ? &medium->Record : nullptr;
 }
 
 // Dots of a feed counted anew, and no longer than any feed can be.
@@ -116,12 +124,12 @@ std::uint16_t RescaleFeed(std::uint16_t feed, int fromYDpi, int yDpi)
 // anew, and is never less than the medium's end margin.
 void MergeFeed(PrivateDevMode& settings, int fromYDpi, const ModelContext& model)
 {
-    const MediaTableEntry* medium = model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
     const int yDpi = model.Block.DefaultYDpi();
-    if (medium && medium->HasFixedSize() && settings.LabelFormatIndex == 0) {
-        settings.Feed = EndMarginFeedDots(medium->Record, yDpi);
+    if (const MediaRecord* fixed = EndMarginFeedMedium(settings, model)) {
+        settings.Feed = EndMarginFeedDots(*fixed, yDpi, yDpi);
         return;
     }
+    const MediaTableEntry* medium = model.EntryAt(settings.FirstMediaIndex, settings.MediaIndex);
     const std::uint16_t feed = RescaleFeed(settings.Feed, fromYDpi, yDpi);
     settings.Feed =
         static_cast<std::uint16_t>(medium ? std::max<std::int64_t>(feed, medium->Record.EndMarginDots) : feed);
@@ -194,7 +202,10 @@ void SettleDots(DriverDevMode& converted, const ModelContext& model)
     const auto countedBack = [&](std::int64_t dots, std::int64_t mergedDots) {
         return RescaleDots(dots, dotsYDpi, yDpi) == mergedDots ? dots : RescaleDots(mergedDots, yDpi, dotsYDpi);
     };
-    settings.Feed = static_cast<std::uint16_t>(countedBack(settings.Feed, merged.Feed));
+    // The end margin's feed is counted from its 0.1 mm, as a ticket's is, and not again from the model's dots.
+    const MediaRecord* fixed = EndMarginFeedMedium(settings, model);
+    settings.Feed = fixed ? EndMarginFeedDots(*fixed, yDpi, dotsYDpi)
+                          : static_cast<std::uint16_t>(countedBack(settings.Feed, merged.Feed));
     settings.TapeLength = static_cast<std::uint32_t>(countedBack(settings.TapeLength, merged.TapeLength));
     settings.TapeLengthLimit = merged.TapeLengthLimit;
 }
