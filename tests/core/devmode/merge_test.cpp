@@ -31,6 +31,16 @@ protected:
         return mode;
     }
 
+    // The printer's default with a page of that size, flagged as the default flags its paper.
+    DriverDevMode CustomPage(short width, short length) const
+    {
+        DriverDevMode mode = defaults;
+        mode.Public.dmPaperSize = 256;
+        mode.Public.dmPaperWidth = width;
+        mode.Public.dmPaperLength = length;
+        return mode;
+    }
+
     bool TryMerge(DriverDevMode& current, const DriverDevMode& given) const
     {
         const SpoolerPrinter spooler(printer.Handle());
@@ -540,16 +550,31 @@ TEST_F(MergeOnShipping, PutsACustomPageOnTheFourInchVariantThatTheAdjustmentAsks
         {1, DM_PAPERSIZE, 1, {256, 1020, 1500, 465}}, // no size: the widest medium, a label, at its full width
     };
     for (const auto& [adjust, fields, mediaIndex, paper] : cases) {
-        caller = defaults;
+        caller = CustomPage(846, 1000);
         caller.Private.Adjust4Inch = adjust;
         caller.Public.dmFields = fields;
-        caller.Public.dmPaperSize = 256;
-        caller.Public.dmPaperWidth = 846;
-        caller.Public.dmPaperLength = 1000;
         const DriverDevMode merged = Merged(caller);
         EXPECT_EQ(PaperOf(merged), paper) << fields;
         EXPECT_EQ(+merged.Private.MediaIndex, mediaIndex) << fields;
         EXPECT_TRUE(std::ranges::equal(BytesOf(Merged(merged)), BytesOf(merged))) << fields;
+    }
+}
+
+TEST_F(MergeOnShipping, PutsACustomPageOnThePageForCropPrintingOnlyWhileCropPrintingIsOn)
+{
+    // A page of its size; without crop printing the first medium, in the full width that the adjustment asks for,
+    // stands in.
+    const struct {
+        CropMode Crop;
+        std::array<int, 4> Paper;
+    } cases[] = {{CropMode::OffProduct, {256, 1020, 1500, 465}}, {CropMode::OnProduct, {256, 2100, 2970, 472}}};
+    for (const auto& [crop, paper] : cases) {
+        caller = CustomPage(2100, 2970);
+        caller.Private.CropPrint = crop;
+        const DriverDevMode merged = Merged(caller);
+        EXPECT_EQ(PaperOf(merged), paper) << static_cast<int>(crop);
+        EXPECT_EQ(merged.Private.CropPrint, crop);
+        EXPECT_TRUE(std::ranges::equal(BytesOf(Merged(merged)), BytesOf(merged))) << static_cast<int>(crop);
     }
 }
 
@@ -561,11 +586,8 @@ TEST_F(MergeOnShipping, NamesTheMediumThatHoldsACustomPageInTheHeaderWhateverThe
     stored.Private.MediaIndex = 4;
     printer.Store(stored);
     // A size that is not flagged: the first medium, in the full width that the adjustment asks for.
-    caller = defaults;
+    caller = CustomPage(846, 1000);
     caller.Public.dmFields = DM_PAPERSIZE;
-    caller.Public.dmPaperSize = 256;
-    caller.Public.dmPaperWidth = 846;
-    caller.Public.dmPaperLength = 1000;
     const DriverDevMode merged = Merged(caller);
     EXPECT_EQ(PaperOf(merged), (std::array{256, 1020, 1500, 465}));
     EXPECT_EQ(std::pair(+merged.Private.MediaIndex, +merged.Private.JobHeader.JobLength), std::pair(1, 1199U));

@@ -46,7 +46,8 @@ public:
         : model_(catalog.Model), group_(catalog.Model.Group(groupOwner.Private.FirstMediaIndex)),
           labels_(catalog.Labels), category_(category),
           adjusted4Inch_(groupOwner.Private.Adjust4Inch == 1 &&
-                         Offers4InchAdjustment(catalog.Model.Block.CapabilityWordA))
+                         Offers4InchAdjustment(catalog.Model.Block.CapabilityWordA)),
+          cropPrinting_(IsCropOn(groupOwner.Private.CropPrint))
     {
     }
 
@@ -58,7 +59,8 @@ public:
     std::optional<int> BySize(const DEVMODEW& paper) const
     {
         return First([&](const MediaTableEntry& entry) {
-            return GivesSize(paper) && FitsLength(entry.Length.TenthMm, paper) && FitsWidth(entry, paper);
+            return GivesSize(paper) && TakesPages(entry) && FitsLength(entry.Length.TenthMm, paper) &&
+                   FitsWidth(entry, paper);
         });
     }
 
@@ -85,7 +87,7 @@ public:
     std::optional<int> Holding(std::uint16_t mediaIndex, const DEVMODEW& paper) const
     {
         return First([&](const MediaTableEntry& entry) {
-            return entry.Index == mediaIndex && FitsWidth(entry, paper) &&
+            return entry.Index == mediaIndex && TakesPages(entry) && FitsWidth(entry, paper) &&
                    (!entry.HasFixedSize() || FitsLength(entry.Length.TenthMm, paper));
         });
     }
@@ -122,6 +124,12 @@ public:
     }
 
 private:
+    // The page for crop printing holds a page of its size only while crop printing is on.
+    bool TakesPages(const MediaTableEntry& entry) const
+    {
+        return cropPrinting_ || !entry.Record.HasFlag(MediaFlag::kCropPrintOnly);
+    }
+
     std::optional<int> First(auto matches) const
     {
         for (int position = 0; position < std::ssize(group_); ++position) {
@@ -136,6 +144,7 @@ private:
     std::span<const LabelFormatRecord> labels_;
     std::uint8_t category_;
     bool adjusted4Inch_;
+    bool cropPrinting_;
 };
 
 EndlessMatch GroupSearch::ByEndlessWidth(const DEVMODEW& paper) const
