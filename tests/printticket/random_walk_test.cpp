@@ -614,11 +614,14 @@ private:
             Feed = devMode.Private.Feed;
             TapeLength = devMode.Private.TapeLength;
             LabelLength = devMode.Private.LabelLength;
+            CoarsestYDpi = YDpi;
         }
         int YDpi;
         std::uint32_t Feed, TapeLength, LabelLength;
-        // Whether the dots have been counted at another resolution since, which may have cost them a dot.
+        // Whether the dots have been counted at another resolution since, which may have cost them up to a dot at the
+        // coarsest of those resolutions.
         bool Mixed;
+        int CoarsestYDpi;
     };
 
     DriverDevMode Merged(DriverDevMode given, bool publicOnly = false) const
@@ -717,11 +720,12 @@ private:
     static bool SameLength(std::uint32_t dots, int yDpi, const References& references, std::uint32_t referenceDots)
     {
         const int referenceYDpi = references.YDpi;
-        if (!references.Mixed || yDpi <= 0 || referenceYDpi <= 0)
+        const int coarsest = references.CoarsestYDpi;
+        if (!references.Mixed || yDpi <= 0 || referenceYDpi <= 0 || coarsest <= 0)
             return dots == referenceDots && yDpi == referenceYDpi;
-        const std::int64_t scaled = std::int64_t{dots} * referenceYDpi;
-        const std::int64_t reference = std::int64_t{referenceDots} * yDpi;
-        return std::abs(scaled - reference) <= referenceYDpi;
+        const std::int64_t scaled = std::int64_t{dots} * referenceYDpi * coarsest;
+        const std::int64_t reference = std::int64_t{referenceDots} * yDpi * coarsest;
+        return std::abs(scaled - reference) <= std::int64_t{yDpi} * referenceYDpi;
     }
 
     static std::string Walked(const char* name, std::uint32_t from, int fromYDpi, std::uint32_t to, int toYDpi)
@@ -817,6 +821,8 @@ private:
             return;
         }
         references.Mixed = references.Mixed || yDpi != references.YDpi;
+        if (yDpi > 0)
+            references.CoarsestYDpi = std::min(references.CoarsestYDpi, yDpi);
         std::string walked;
         if (!SameLength(after.Private.Feed, yDpi, references, references.Feed))
             walked += Walked("Feed", references.Feed, references.YDpi, after.Private.Feed, yDpi);
