@@ -317,45 +317,42 @@ TEST(MediaSize, NamesTheFormInTheTicketsUnit)
 
 TEST(MediaSize, KeepsTheMediumThatHeldACustomPageThroughItsOwnTicket)
 {
-    // A page of the die-cut label's size, which a merge puts on the roll of that width since a label format of that
-    // length is made of it.
-    const BoundPrinter printer(kDesktopModel);
-    printer.SetLabelFormats({MakeLabelFormat("Crate", 501, 10000)});
-    DriverDevMode given = printer.Defaults;
-    given.Public.dmPaperSize = 256;
-    given.Public.dmPaperWidth = 580;
-    given.Public.dmPaperLength = 1000;
-    given.Private.Feed = 118;
-    const DriverDevMode merged = printer.Merged(given);
-    ASSERT_EQ(std::tuple(merged.Public.dmPaperSize, +merged.Private.MediaIndex, +merged.Private.JobHeader.JobPaperId,
-                         +merged.Private.Feed),
-              std::tuple(short{256}, 0, 501, 118));
+    const struct {
+        const wchar_t* Model;
+        LabelFormats Formats;
+        short Width;
+        std::uint16_t Feed;
+        int MediaIndex, PaperId; // of the medium that holds the page, which its ticket names
+    } cases[] = {
+        // A page of the die-cut label's size, which a merge puts on the roll of that width since a label format of
+        // that length is made of it.
+        {kDesktopModel, {MakeLabelFormat("Crate", 501, 10000)}, 580, 118, 0, 501},
+        // The shipping printer's default asks for the full-width variants.
+        {kShippingModel, {}, 846, 80, 3, 466},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.PaperId);
+        const BoundPrinter printer(row.Model);
+        if (!row.Formats.empty())
+            printer.SetLabelFormats(row.Formats);
+        DriverDevMode given = printer.Defaults;
+        given.Public.dmPaperSize = 256;
+        given.Public.dmPaperWidth = row.Width;
+        given.Public.dmPaperLength = 1000;
+        given.Private.Feed = row.Feed;
+        const DriverDevMode merged = printer.Merged(given);
+        ASSERT_EQ(std::tuple(merged.Public.dmPaperSize, +merged.Private.MediaIndex,
+                             +merged.Private.JobHeader.JobPaperId, +merged.Private.Feed),
+                  std::tuple(short{256}, row.MediaIndex, row.PaperId, row.Feed));
 
-    const DomDocument ticket = printer.Provider.ToTicket(merged);
-    ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize501"}});
-    const DriverDevMode converted = printer.Provider.ToDevMode(ticket, merged);
-    EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, +converted.Private.MediaIndex, +converted.Private.LabelLength,
-                         +converted.Private.Feed),
-              std::tuple(short{501}, 0, 1000U, 118));
-}
-
-TEST(MediaSize, KeepsACustomPageOnTheFourInchVariantThatTheAdjustmentAsksForThroughItsOwnTicket)
-{
-    // The shipping printer's default asks for the full-width variants.
-    const BoundPrinter printer(kShippingModel);
-    DriverDevMode given = printer.Defaults;
-    given.Public.dmPaperSize = 256;
-    given.Public.dmPaperWidth = 846;
-    given.Public.dmPaperLength = 1000;
-    const DriverDevMode merged = printer.Merged(given);
-    ASSERT_EQ(std::tuple(+merged.Private.MediaIndex, +merged.Private.JobHeader.JobPaperId), std::tuple(3, 466));
-
-    const DomDocument ticket = printer.Provider.ToTicket(merged);
-    ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize466"}});
-    const DriverDevMode converted = printer.Provider.ToDevMode(ticket, merged);
-    EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, +converted.Private.MediaIndex,
-                         +converted.Private.JobHeader.JobPaperId, +converted.Private.LabelLength),
-              std::tuple(short{466}, 3, 466, 1000U));
+        const DomDocument ticket = printer.Provider.ToTicket(merged);
+        ExpectValues(ticket, {{"psk:PageMediaSize", "kqpsk:CustomMediaSize" + std::to_string(row.PaperId)}});
+        const DriverDevMode converted = printer.Provider.ToDevMode(ticket, merged);
+        const PrivateDevMode& settings = converted.Private;
+        EXPECT_EQ(std::tuple(converted.Public.dmPaperSize, +settings.MediaIndex, +settings.JobHeader.JobPaperId,
+                             +settings.LabelLength, +settings.Feed),
+                  std::tuple(static_cast<short>(row.PaperId), row.MediaIndex, row.PaperId, 1000U, row.Feed));
+    }
 }
 
 TEST(MediaSize, FindsACustomSizeByItsMeasuresAndAnUnknownPaperAsTheDefault)
